@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What a chart build produces: the chart's views (person boxes, photo buttons,
+// captions) back to front, and the connector rectangles in drawing order. The
+// screen, the capture and the command line all draw this one structure.
+enum class ViewKind { Box, Button, Label };
+
+struct SceneView {
+    ViewKind kind = ViewKind::Box;
+    qint64 tag = 0; // 0 when the view has none
+    QPointF center;
+    QSizeF size;
+    QString text; // captions only; empty for blank caption strips
+};
+
+struct ChartScene {
+    // Root view and content view sizes before the build; they fix where the user's box lands.
+    QSizeF rootSize { 390, 844 };
+    QSizeF contentSize { 390, 844 };
+
+    // Scroll view frame and its two size constraints, set when the extent is measured.
+    QRectF frame;
+    double scrollviewHeight = 0;
+    double scrollviewWidth = 0;
+
+    // The background choice: a background picture's name or a hex colour.
+    QString background = QStringLiteral("90A4AE");
+
+    std::vector<SceneView> views;
+    std::vector<QRectF> connectors; // exactly as built: negative extents stay negative
+
+    // Tags are looked up per kind: a box tag finds a box, a button tag a button.
+    SceneView* find(ViewKind kind, qint64 tag);
+    const SceneView* find(ViewKind kind, qint64 tag) const;
+};
