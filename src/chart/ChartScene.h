@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -19,6 +20,10 @@ struct SceneView {
     QPointF center;
     QSizeF size;
     QString text; // captions only; empty for blank caption strips
+    // Whom a box, photo button or caption shows: "record/<position in kinvoraArr>" or
+    // "uncle/<index in fatherSibling>/<index in that entry>"; empty for decoration.
+    QString person;
+    QImage photo; // photo buttons only: the picture the user put into the box
 };
 
 struct ChartScene {

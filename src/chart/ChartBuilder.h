@@ -1,0 +1,22 @@
+#pragma once
+
+#include "chart/ChartScene.h"
+
+#include <QList>
+#include <QSizeF>
+#include <QStringList>
+
+// The four values the entry form hands to the chart, plus the geometry of the
+// screen before the build and the background choice.
+struct ChartInput {
+    QStringList kinvoraArr;
+    QList<QStringList> fatherSibling;
+    qint64 sibling = 0;
+    qint64 child = 0;
+    QSizeF rootSize { 390, 844 };
+    QSizeF contentSize { 390, 844 };
+    QString selectimageName = QStringLiteral("90A4AE");
+};
+
+// Builds the whole chart in one pass.
+ChartScene buildChart(const ChartInput& input);

@@ -1,0 +1,42 @@
+#include "entry/FamilyValidation.h"
+
+#include <algorithm>
+
+std::optional<QString> validateMainForm(const FamilyRecord& record)
+{
+    const QStringList& v = record.kinvoraVal;
+    const bool noFather = v.value(FamilyRecord::fatherRow).isEmpty();
+    if (v.value(FamilyRecord::selfRow).isEmpty())
+        return ValidationMessage::nameRequired;
+    if (noFather && !v.value(FamilyRecord::grandFatherRow).isEmpty())
+        return ValidationMessage::fatherForGrandFather;
+    if (noFather && !v.value(FamilyRecord::grandMotherRow).isEmpty())
+        return ValidationMessage::fatherForGrandMother;
+    if (record.isMarried() && v.value(record.spouseRow()).isEmpty())
+        return ValidationMessage::spouseIfMarried;
+    if (noFather && !record.finalArraySibling.isEmpty())
+        return ValidationMessage::fatherNameRequired;
+    return std::nullopt;
+}
+
+std::optional<QString> validateUncleEntry(const QStringList& entry)
+{
+    if (entry.size() < 2)
+        return std::nullopt;
+    if (entry[0].isEmpty())
+        return ValidationMessage::nameRequired;
+    const bool anyCousinNamed = std::any_of(
+        entry.begin() + std::min<qsizetype>(3, entry.size()), entry.end(), [](const QString& s) { return !s.isEmpty(); });
+    if (anyCousinNamed && entry.value(2).isEmpty())
+        return ValidationMessage::uncleSpouseRequired;
+    return std::nullopt;
+}
+
+std::optional<QString> validateUncleEntries(const QList<QStringList>& entries)
+{
+    for (const QStringList& entry : entries) {
+        if (auto message = validateUncleEntry(entry))
+            return message;
+    }
+    return std::nullopt;
+}
