@@ -1,0 +1,15 @@
+#include "entry/ui/TableMarriedCell.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
+#include "ui_TableMarriedCell.h"
+
+TableMarriedCell::TableMarriedCell(QWidget* parent)
+    : TableViewCell(reuseIdentifier, parent)
+    , m_ui(std::make_unique<Ui::TableMarriedCell>())
+{
+    m_ui->setupUi(this);
+    MarriedText = m_ui->MarriedText;
+    areYouMarried = m_ui->areYouMarried;
+}
+
+TableMarriedCell::~TableMarriedCell() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/TableViewCell.h"
+
+#include <memory>
+
+class Button;
+class TextField;
+namespace Ui {
+class tableViewCell;
+}
+
+// A name row: a text field and a button beside it (add, or open a form).
+// A touch on the row outside the field closes the keyboard.
+class tableViewCell : public TableViewCell {
+    Q_OBJECT
+public:
+    static inline const QString reuseIdentifier = QStringLiteral("tableViewCell");
+
+    explicit tableViewCell(QWidget* parent = nullptr);
+    ~tableViewCell() override;
+
+    TextField* txtFieldValue = nullptr;
+    Button* btnExpendCell = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::tableViewCell> m_ui;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// A modal message with a title and one or more actions.
+struct AlertAction {
+    enum class Style { Default, Cancel, Destructive };
+    QString title;
+    Style style = Style::Default;
+    std::function<void()> handler; // may be empty
+};
+
+struct Alert {
+    QString title;
+    QString message;
+    QList<AlertAction> actions;
+};
+
+// Shows alerts. The app uses an in-window sheet; tests install a recording fake.
+class AlertPresenter {
+public:
+    virtual ~AlertPresenter() = default;
+    virtual void present(QWidget* over, const Alert& alert) = 0;
+
+    static AlertPresenter& current();
+    // Replaces the presenter (tests); nullptr restores the app's own.
+    static void setCurrent(AlertPresenter* presenter);
+};
+
+// Records every alert instead of showing it, and can trigger an action.
+class FakeAlertPresenter : public AlertPresenter {
+public:
+    FakeAlertPresenter() { setCurrent(this); }
+    ~FakeAlertPresenter() override { setCurrent(nullptr); }
+
+    void present(QWidget*, const Alert& alert) override { m_alerts.append(alert); }
+
+    const QList<Alert>& alerts() const { return m_alerts; }
+    QString lastMessage() const { return m_alerts.isEmpty() ? QString() : m_alerts.last().message; }
+    void clear() { m_alerts.clear(); }
+    // Runs the handler of the last alert's action with this title; false when there is none.
+    bool trigger(const QString& actionTitle);
+
+private:
+    QList<Alert> m_alerts;
+};

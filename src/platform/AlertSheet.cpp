@@ -1,0 +1,98 @@
+#include "platform/AlertSheet.h"
+#include "platform/Theme.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AlertSheet* AlertSheet::show(QWidget* over, const Alert& alert)
+{
+    QWidget* window = over ? over->window() : nullptr;
+    if (!window)
+        return nullptr;
+    auto* sheet = new AlertSheet(window, alert);
+    sheet->QWidget::show();
+    sheet->raise();
+    return sheet;
+}
+
+AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("AlertSheet"));
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+
+    auto* card = new QWidget(this);
+    card->setObjectName(QStringLiteral("AlertCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#AlertCard { background: white; border-radius: 14px; }"));
+    card->setFixedWidth(std::min(300, window->width() - 48));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    card->setGraphicsEffect(shadow);
+
+    auto* title = new QLabel(alert.title, card);
+    title->setFont(Theme::font(17, QFont::DemiBold));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    auto* message = new QLabel(alert.message, card);
+    message->setObjectName(QStringLiteral("AlertMessage"));
+    message->setFont(Theme::secondaryFont());
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    for (const AlertAction& action : alert.actions) {
+        auto* button = new QPushButton(action.title, card);
+        button->setMinimumHeight(Theme::touchTarget);
+        button->setCursor(Qt::PointingHandCursor);
+        const QColor color = action.style == AlertAction::Style::Destructive ? Theme::danger : Theme::primary;
+        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                                             " font-size: 16pt; font-weight: 600; }"
+                                             "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+                .arg(color.name()));
+        connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
+        buttons->addWidget(button);
+    }
+
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(20, 20, 20, 8);
+    cardLayout->setSpacing(6);
+    cardLayout->addWidget(title);
+    cardLayout->addWidget(message);
+    cardLayout->addSpacing(8);
+    cardLayout->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}
+
+void AlertSheet::choose(const AlertAction& action)
+{
+    hide();
+    deleteLater();
+    if (action.handler)
+        action.handler();
+}
+
+bool AlertSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AlertSheet::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+}

@@ -1,0 +1,28 @@
+#include "platform/Storyboard.h"
+#include "platform/ViewController.h"
+
+#include <QDebug>
+
+Storyboard& Storyboard::main()
+{
+    static Storyboard storyboard;
+    return storyboard;
+}
+
+void Storyboard::registerScreen(const QString& identifier, Factory factory)
+{
+    m_factories.insert(identifier, std::move(factory));
+}
+
+ViewController* Storyboard::instantiateViewController(const QString& identifier, QString* error) const
+{
+    const auto it = m_factories.constFind(identifier);
+    if (it == m_factories.constEnd() || !*it) {
+        const QString message = QStringLiteral("No screen with the identifier \"%1\"").arg(identifier);
+        qWarning().noquote() << message;
+        if (error)
+            *error = message;
+        return nullptr;
+    }
+    return (*it)();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class TableView;
+class TableViewCell;
+
+struct IndexPath {
+    int section = 0;
+    int row = 0;
+    bool operator==(const IndexPath&) const = default;
+};
+
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfSections(TableView*) { return 1; }
+    virtual int numberOfRowsInSection(TableView* table, int section) = 0;
+    // Called for visible rows only; use TableView::dequeueReusableCell.
+    virtual TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath indexPath) = 0;
+    virtual QString titleForHeaderInSection(TableView*, int /*section*/) { return {}; }
+};
+
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+    virtual void didSelectRowAtIndexPath(TableView*, IndexPath) { }
+};
+
+// A table like a phone's: rows of one height, grouped in sections, and only the
+// rows on screen own a cell widget. Cells are registered and dequeued by reuse
+// identifier; a reload reconfigures the visible cells, so its cost does not grow
+// with the number of rows.
+class TableView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
+
+    void setDataSource(TableViewDataSource* dataSource) { m_dataSource = dataSource; }
+    void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
+
+    using CellFactory = std::function<TableViewCell*()>;
+    void registerCell(const QString& reuseIdentifier, CellFactory factory);
+    // A cell for this row: the one already showing it, a spare one, or a new one.
+    // nullptr only for an identifier nobody registered.
+    TableViewCell* dequeueReusableCell(const QString& reuseIdentifier, IndexPath indexPath);
+
+    void reloadData();
+
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int height);
+    int sectionHeaderHeight() const { return m_sectionHeaderHeight; }
+    void setSectionHeaderHeight(int height);
+    // An empty footer: no separator lines are drawn below the last row.
+    void setTableFooterView(QWidget* footer);
+
+    int numberOfSections() const { return static_cast<int>(m_sectionRows.size()); }
+    int numberOfRows(int section) const;
+    QList<TableViewCell*> visibleCells() const;
+    TableViewCell* cellForRow(IndexPath indexPath) const;
+    std::optional<IndexPath> indexPathForCell(const QWidget* cellOrChild) const;
+    QRect rectForRow(IndexPath indexPath) const;
+    void scrollToRow(IndexPath indexPath);
+    int contentHeight() const;
+
+signals:
+    void cellsLaidOut();
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct VisibleCell {
+        IndexPath indexPath;
+        QPointer<TableViewCell> cell;
+    };
+
+    void recountRows();
+    void layoutVisibleCells(bool reconfigure);
+    std::optional<IndexPath> indexPathAt(int contentY) const;
+    int sectionTop(int section) const;
+    void updateScrollRange();
+
+    TableViewDataSource* m_dataSource = nullptr;
+    TableViewDelegate* m_delegate = nullptr;
+    QHash<QString, CellFactory> m_factories;
+    QHash<QString, QList<QPointer<TableViewCell>>> m_spareCells;
+    QList<VisibleCell> m_visible; // in row order
+    QList<VisibleCell> m_previousVisible; // during a layout pass: cells that may keep their rows
+    std::vector<int> m_sectionRows;
+    std::vector<int> m_sectionTops;
+    QList<QWidget*> m_headers;
+    int m_rowHeight;
+    int m_sectionHeaderHeight = 0;
+    bool m_separatorsBelowLastRow = true;
+    QPointer<QWidget> m_footer;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// One row of a table. Cells are reused: a table hands a cell back to its data
+// source for another row, which must then configure everything the row shows.
+class TableViewCell : public QWidget {
+    Q_OBJECT
+public:
+    enum class SelectionStyle { None, Default };
+
+    explicit TableViewCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
+
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
+    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
+    // Draws the hairline under the row (off for the last row of a section).
+    void setSeparatorVisible(bool visible);
+
+    virtual void prepareForReuse() { }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_reuseIdentifier;
+    SelectionStyle m_selectionStyle = SelectionStyle::Default;
+    bool m_separatorVisible = true;
+};
