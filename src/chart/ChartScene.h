@@ -35,6 +35,9 @@ struct ChartScene {
     QRectF frame;
     double scrollviewHeight = 0;
     double scrollviewWidth = 0;
+    // The scroll view's content size: the measured chart (the frame's size). rootSize
+    // and contentSize above keep the sizes before the build.
+    QSizeF scrollContentSize;
 
     // The background choice: a background picture's name or a hex colour.
     QString background = QStringLiteral("90A4AE");

@@ -1,0 +1,5 @@
+#include "chart/ChartBuilder.h"
+
+#include "chart/TreeFrameBuild.h"
+
+ChartScene buildChart(const ChartInput& input) { return TreeFrameBuild(input).build(); }

@@ -1,0 +1,184 @@
+#include "chart/ChartModel.h"
+
+#include <algorithm>
+
+QString ChartModel::recordPerson(qsizetype position)
+{
+    return QStringLiteral("record/%1").arg(position);
+}
+
+QString ChartModel::unclePerson(qsizetype j, qsizetype index)
+{
+    return QStringLiteral("uncle/%1/%2").arg(j).arg(index);
+}
+
+void ChartModel::splitRecord()
+{
+    const qint64 s = sibling;
+    const qsizetype last = kinvoraArr.size() - 1;
+    const bool married = child >= 1;
+    kinvoraLevel.reserve(kinvoraArr.size());
+    for (qsizetype p = 0; p < kinvoraArr.size(); ++p) {
+        if (p == 2)
+            continue;
+        const QString& name = kinvoraArr[p];
+        const bool filled = !name.isEmpty();
+        int level = 0;
+        if (p == 0) {
+            if (filled) {
+                kinvoraSibling.append(name);
+                kinvoraSiblingPerson.append(recordPerson(p));
+                level = 3;
+            }
+        } else if (p == 1 || p == 3) {
+            if (filled) {
+                ++level2;
+                level = 2;
+            }
+        } else if (p == 4 || p == 5) {
+            if (filled) {
+                ++level1;
+                level = 1;
+            }
+        } else if (p == last) {
+            level = 0; // the button row
+        } else if (p <= 5 + s) {
+            if (filled) {
+                kinvoraSibling.append(name);
+                kinvoraSiblingPerson.append(recordPerson(p));
+                level = 3;
+            }
+        } else if (p == 6 + s) {
+            level = 0; // the married toggle row
+        } else if (married && p == 7 + s) {
+            if (filled) {
+                wife = 1;
+                kinvoraSibling.append(name);
+                kinvoraSiblingPerson.append(recordPerson(p));
+                level = 3;
+            }
+        } else if (married) {
+            if (filled) {
+                kinvoraChild.append(name);
+                kinvoraChildPerson.append(recordPerson(p));
+                level = 4;
+            }
+        }
+        if (p == 6 && !filled)
+            --sibling;
+        kinvoraLevel.append(LevelEntry { name, level, p });
+    }
+    sibling = sibling + wife + 1;
+}
+
+qsizetype ChartModel::fatherSiblingCount() const
+{
+    return std::min(fatherSibling.size(), maxFatherSiblings);
+}
+
+void ChartModel::summarizeFatherSiblings()
+{
+    const qsizetype n = fatherSiblingCount();
+    for (qsizetype j = 0; j < n; ++j) {
+        const QStringList& entry = fatherSibling[j];
+        const bool left = n == 2 ? j == 0 : j <= 1;
+        for (qsizetype k = 0; k < entry.size(); ++k) {
+            if (k == 1)
+                continue;
+            const QString& name = entry[k];
+            if (name.isEmpty())
+                continue;
+            if (k == 0 || k == 2) {
+                FatherlevelSibling.append(name);
+                FatherlevelSiblingPerson.append(unclePerson(j, k));
+                ++fatherSib;
+                if (k == 2)
+                    fatherSibMarried = 1;
+                continue;
+            }
+            ++fatherSibchild;
+            (left ? Fatherleftchild : FatherRightChild).append(name);
+            (left ? FatherleftchildPerson : FatherRightChildPerson).append(unclePerson(j, k));
+        }
+        fathersibTotalMarried += fatherSibMarried;
+        dictFatherSib = FatherSiblingSummary { entry, fatherSibMarried, fatherSibchild };
+        finalDictArray.append(dictFatherSib);
+        fatherSibMarried = 0;
+        fatherSibchild = 0;
+    }
+}
+
+qint64 ChartModel::boxesOf(qsizetype j) const
+{
+    if (j < 0 || j >= finalDictArray.size())
+        return 0;
+    return finalDictArray[j].married == 1 ? 2 : 1;
+}
+
+qint64 ChartModel::childOf(qsizetype j) const
+{
+    return j >= 0 && j < finalDictArray.size() ? finalDictArray[j].child : 0;
+}
+
+qint64 ChartModel::marriedOf(qsizetype j) const
+{
+    return j >= 0 && j < finalDictArray.size() ? finalDictArray[j].married : 0;
+}
+
+bool ChartModel::isLeftSide(qsizetype j) const
+{
+    const qsizetype n = finalDictArray.size();
+    if (n == 1)
+        return true;
+    return n == 2 ? j == 0 : j <= 1;
+}
+
+void ChartModel::computeSides()
+{
+    switch (finalDictArray.size()) {
+    case 1:
+        fatherleft = boxesOf(0);
+        fatherright = 0;
+        break;
+    case 2:
+        fatherleft = boxesOf(0);
+        fatherright = boxesOf(1);
+        break;
+    case 3:
+        fatherleft = boxesOf(0) + boxesOf(1);
+        fatherright = boxesOf(2);
+        break;
+    case 4:
+        fatherleft = boxesOf(0) + boxesOf(1);
+        fatherright = boxesOf(2) + boxesOf(3);
+        break;
+    default:
+        fatherleft = 0;
+        fatherright = 0;
+    }
+}
+
+void ChartModel::computeCousinCounts()
+{
+    switch (finalDictArray.size()) {
+    case 1:
+        fatherSibLeftChild = childOf(0);
+        fatherSibRightChild = 0;
+        break;
+    case 2:
+        fatherSibLeftChild = childOf(0);
+        fatherSibRightChild = childOf(1);
+        break;
+    case 3:
+        fatherSibLeftChild = childOf(0) + childOf(1);
+        fatherSibRightChild = childOf(2);
+        break;
+    case 4:
+        fatherSibLeftChild = childOf(0) + childOf(1);
+        fatherSibRightChild = childOf(2) + childOf(3);
+        break;
+    default:
+        fatherSibLeftChild = 0;
+        fatherSibRightChild = 0;
+    }
+}

@@ -1,0 +1,410 @@
+#include "chart/TreeFrameBuild.h"
+
+#include "chart/ChartExtent.h"
+#include "chart/FatherSiblingLayout.h"
+
+namespace {
+
+constexpr double lineWidth = 3;
+
+double widthOf(const SceneView& view) { return view.size.width(); }
+
+QRectF upLine(const SceneView& box) { return QRectF(box.center.x(), box.center.y() - 100, lineWidth, 100); }
+
+} // namespace
+
+TreeFrameBuild::TreeFrameBuild(const ChartInput& input)
+    : m_input(input)
+{
+    m_state.rootSize = input.rootSize;
+    m_state.contentSize = input.contentSize;
+    ChartModel& model = m_state.model;
+    model.kinvoraArr = input.kinvoraArr;
+    model.fatherSibling = input.fatherSibling;
+    model.sibling = input.sibling;
+    model.child = input.child;
+}
+
+ChartScene TreeFrameBuild::build()
+{
+    ChartModel& model = m_state.model;
+    model.splitRecord();
+    registerBoxes();
+    model.summarizeFatherSiblings();
+
+    layoutLevel3();
+    model.child = qint64(m_state.level4Boxes.size());
+    layoutParents();
+    layoutGrandparents();
+    layoutFatherSiblings();
+    shiftLowerLevels();
+    connectLevel3();
+    layoutChildren();
+    addLabelsAndButtons();
+
+    ChartScene scene;
+    scene.rootSize = m_input.rootSize;
+    scene.contentSize = m_input.contentSize;
+    scene.background = m_input.selectimageName;
+    scene.views = m_state.canvas.viewsBackToFront();
+    scene.connectors = m_state.canvas.takeConnectors();
+    applyChartExtent(scene);
+    return scene;
+}
+
+void TreeFrameBuild::registerBoxes()
+{
+    ChartModel& model = m_state.model;
+    const double width = m_state.rootSize.width();
+    const double height = m_state.rootSize.height();
+    for (qsizetype i = 0; i < model.kinvoraLevel.size(); ++i) {
+        const LevelEntry& entry = model.kinvoraLevel[i];
+        if (entry.level < 1 || entry.level > 4) {
+            model.circularFwife = 1;
+            continue;
+        }
+        static constexpr double heightFactor[] = { 0, 0.2, 0.4, 0.7, 1.0 };
+        SceneView box = ChartBuildState::personBox(i + 1, ChartModel::recordPerson(entry.position));
+        box.center = QPointF(width * 0.5, height * heightFactor[entry.level]);
+        const ViewId id = m_state.canvas.addView(std::move(box));
+        switch (entry.level) {
+        case 1:
+            model.kinvoraTreeLevel1.append(i + 1);
+            m_state.level1Boxes.push_back(id);
+            break;
+        case 2:
+            model.kinvoraTreeLevel2.append(i + 1);
+            m_state.level2Boxes.push_back(id);
+            break;
+        case 3:
+            model.kinvoraTreeLevel3.append(i + 1);
+            m_state.level3Boxes.push_back(id);
+            break;
+        default:
+            model.kinvoraTreeLevel4.append(i + 1);
+            m_state.level4Boxes.push_back(id);
+        }
+    }
+}
+
+void TreeFrameBuild::layoutLevel3()
+{
+    const std::vector<ViewId>& row = m_state.level3Boxes;
+    const qint64 count = qint64(row.size());
+    if (count == 0)
+        return;
+    const qint64 middle = count / 2;
+    if (SceneView* user = m_state.box(row, middle))
+        user->center = QPointF(0.8 * m_state.contentSize.width(), m_state.contentSize.height());
+    for (qint64 k = middle + 1; k < count; ++k) {
+        SceneView* before = m_state.box(row, k - 1);
+        SceneView* box = m_state.box(row, k);
+        if (before && box)
+            box->center = QPointF(before->center.x() + 2 * widthOf(*before), before->center.y());
+    }
+    for (qint64 k = middle; k >= 1; --k) {
+        SceneView* after = m_state.box(row, k);
+        SceneView* box = m_state.box(row, k - 1);
+        if (after && box)
+            box->center = QPointF(after->center.x() - 200, after->center.y());
+    }
+}
+
+void TreeFrameBuild::layoutParents()
+{
+    const ChartModel& model = m_state.model;
+    const qint64 count = qint64(m_state.level3Boxes.size());
+    const ViewId userId = m_state.boxId(m_state.level3Boxes, count / 2);
+    const ViewId firstId = m_state.boxId(m_state.level2Boxes, 0);
+    SceneView* user = m_state.canvas.view(userId);
+    SceneView* first = m_state.canvas.view(firstId);
+    if (model.level2 < 1 || !user || !first)
+        return;
+    SceneCanvas& canvas = m_state.canvas;
+    const double w = widthOf(*user);
+    first->center = QPointF(user->center.x() - w, user->center.y() - 2 * w);
+
+    ViewId secondId = noView;
+    if (model.level2 >= 2) {
+        secondId = m_state.boxId(m_state.level2Boxes, 1);
+        if (SceneView* second = canvas.view(secondId))
+            second->center = QPointF(user->center.x() + w, first->center.y());
+        canvas.addConnector(QRectF(first->center.x(), first->center.y(), 2 * widthOf(*first), lineWidth));
+    } else {
+        canvas.addConnector(QRectF(first->center.x(), first->center.y(), widthOf(*first), lineWidth));
+    }
+    // With father's siblings the line is stretched after the shift (see shiftLowerLevels).
+    const double dropX = model.fatherSiblingCount() > 0 ? first->center.x() + 100 : user->center.x();
+    m_parentDropLine = canvas.addConnector(
+        QRectF(dropX, first->center.y(), lineWidth, (user->center.y() - 100) - first->center.y()));
+    canvas.bringSubviewToFront(firstId);
+    canvas.bringSubviewToFront(userId);
+    if (secondId != noView)
+        canvas.bringSubviewToFront(secondId);
+}
+
+void TreeFrameBuild::layoutGrandparents()
+{
+    const ChartModel& model = m_state.model;
+    const ViewId parentId = m_state.boxId(m_state.level2Boxes, 0);
+    const ViewId firstId = m_state.boxId(m_state.level1Boxes, 0);
+    SceneView* parent = m_state.canvas.view(parentId);
+    SceneView* first = m_state.canvas.view(firstId);
+    if (model.level1 < 1 || model.level2 < 1 || !parent || !first)
+        return;
+    SceneCanvas& canvas = m_state.canvas;
+    const double w = widthOf(*parent);
+    first->center = QPointF(parent->center.x() - w, parent->center.y() - 2 * w);
+    ViewId secondId = noView;
+    if (model.level1 >= 2) {
+        secondId = m_state.boxId(m_state.level1Boxes, 1);
+        if (SceneView* second = canvas.view(secondId))
+            second->center = QPointF(parent->center.x() + w, first->center.y());
+        canvas.addConnector(QRectF(first->center.x(), first->center.y(), 2 * widthOf(*first), lineWidth));
+    } else {
+        canvas.addConnector(QRectF(first->center.x(), first->center.y(), widthOf(*first), lineWidth));
+    }
+    canvas.addConnector(QRectF(first->center.x() + widthOf(*first), first->center.y(), lineWidth,
+        parent->center.y() - first->center.y()));
+    canvas.bringSubviewToFront(firstId);
+    if (secondId != noView)
+        canvas.bringSubviewToFront(secondId);
+    canvas.bringSubviewToFront(parentId);
+}
+
+void TreeFrameBuild::layoutFatherSiblings() { FatherSiblingLayout(m_state).build(); }
+
+void TreeFrameBuild::shiftLowerLevels()
+{
+    const ChartModel& model = m_state.model;
+    double shift = 0;
+    if (model.fatherleft > 0 || model.fatherright > 0)
+        shift += 200;
+    if (model.fatherleft > 0 && model.fatherright > 0)
+        shift += 200;
+    if (shift != 0) {
+        for (ViewId id : m_state.level3Boxes)
+            m_state.canvas.moveView(id, QPointF(0, shift));
+        for (ViewId id : m_state.level4Boxes)
+            m_state.canvas.moveView(id, QPointF(0, shift));
+    }
+    // The parents' drop line ends where the user's up-line begins, however far the
+    // user's generation moved down.
+    const SceneView* user = m_state.box(m_state.level3Boxes, qint64(m_state.level3Boxes.size()) / 2);
+    if (QRectF* drop = m_state.canvas.connector(m_parentDropLine); drop && user)
+        drop->setHeight((user->center.y() - 100) - drop->y());
+}
+
+void TreeFrameBuild::connectLevel3()
+{
+    const ChartModel& model = m_state.model;
+    SceneCanvas& canvas = m_state.canvas;
+    const std::vector<ViewId>& row = m_state.level3Boxes;
+    const qint64 count = qint64(row.size());
+    const qint64 middle = count / 2;
+    const SceneView* firstBox = m_state.box(row, 0);
+    if (!firstBox)
+        return;
+
+    if (model.wife == 0) {
+        if (model.level2 > 0 || count > 1) {
+            for (ViewId id : row) {
+                if (const SceneView* box = canvas.view(id))
+                    canvas.addConnector(upLine(*box));
+            }
+        }
+        if (const SceneView* lastBox = m_state.box(row, count - 1); count > 1 && lastBox) {
+            canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - 100,
+                lastBox->center.x() - firstBox->center.x(), lineWidth));
+        }
+        return;
+    }
+
+    if (count < 2)
+        return;
+    m_coupleLeft = count == 2 ? row[0] : row[size_t(middle)];
+    m_coupleRight = count == 2 ? row[1] : m_state.boxId(row, middle + 1);
+    const SceneView* left = canvas.view(m_coupleLeft);
+    const SceneView* right = canvas.view(m_coupleRight);
+    if (count == 2) {
+        if (model.level2 > 0)
+            canvas.addConnector(upLine(*canvas.view(row[1])));
+    } else {
+        for (qint64 k = 0; k < count; ++k) {
+            if (k != middle + 1)
+                canvas.addConnector(upLine(*canvas.view(row[size_t(k)])));
+        }
+    }
+    if (left && right) {
+        canvas.addConnector(
+            QRectF(left->center.x(), left->center.y(), right->center.x() - left->center.x(), lineWidth));
+    }
+    canvas.bringSubviewToFront(m_coupleLeft);
+    canvas.bringSubviewToFront(m_coupleRight);
+    // The bar joins brothers and sisters only: it needs one drawn beside the couple,
+    // and it stops at the user's box unless brothers or sisters stand right of the spouse.
+    if (count > 2) {
+        const SceneView* end = count <= 4 ? canvas.view(row[size_t(middle)]) : canvas.view(row.back());
+        canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - 100,
+            end->center.x() - firstBox->center.x(), lineWidth));
+    }
+}
+
+void TreeFrameBuild::layoutChildren()
+{
+    const ChartModel& model = m_state.model;
+    SceneCanvas& canvas = m_state.canvas;
+    const std::vector<ViewId>& children = m_state.level4Boxes;
+    const qint64 count = qint64(children.size());
+    const SceneView* left = canvas.view(m_coupleLeft);
+    const SceneView* right = canvas.view(m_coupleRight);
+    if (model.wife != 1 || m_state.level3Boxes.size() < 2 || count < 1 || !left || !right)
+        return;
+    const qint64 middle = count / 2;
+    SceneView* middleChild = m_state.box(children, middle);
+    if (!middleChild)
+        return;
+    const double w = widthOf(*left);
+    middleChild->center = QPointF(left->center.x() + (right->center.x() - left->center.x()) * 0.5,
+        left->center.y() + 2 * w);
+    canvas.addConnector(QRectF(middleChild->center.x(), middleChild->center.y() - 2 * widthOf(*middleChild),
+        lineWidth, 2 * widthOf(*middleChild)));
+    if (model.child <= 1)
+        return;
+    for (qint64 k = middle + 1; k < count; ++k) {
+        const SceneView* before = m_state.box(children, k - 1);
+        m_state.box(children, k)->center
+            = QPointF(before->center.x() + 2 * widthOf(*before), before->center.y());
+    }
+    for (qint64 k = middle; k >= 1; --k) {
+        const SceneView* after = m_state.box(children, k);
+        m_state.box(children, k - 1)->center
+            = QPointF(after->center.x() - 2 * widthOf(*after), after->center.y());
+    }
+    const double rowY = middleChild->center.y();
+    for (ViewId id : children) {
+        SceneView* child = canvas.view(id);
+        child->center.setY(rowY);
+        canvas.addConnector(upLine(*child));
+        canvas.bringSubviewToFront(id);
+    }
+    const SceneView* firstChild = canvas.view(children.front());
+    const SceneView* lastChild = canvas.view(children.back());
+    canvas.addConnector(QRectF(firstChild->center.x(), firstChild->center.y() - 100,
+        lastChild->center.x() - firstChild->center.x(), lineWidth));
+}
+
+namespace {
+
+struct Caption {
+    QString text;
+    QString person;
+};
+
+Caption titleAt(const ChartModel& model, qsizetype index)
+{
+    if (index < 0 || index >= model.kinvoraLevel.size())
+        return {};
+    const LevelEntry& entry = model.kinvoraLevel[index];
+    return { entry.title, ChartModel::recordPerson(entry.position) };
+}
+
+Caption fatherSiblingName(const ChartModel& model, qint64 index)
+{
+    if (index < 0 || index >= model.FatherlevelSibling.size())
+        return {};
+    return { model.FatherlevelSibling[index], model.FatherlevelSiblingPerson[index] };
+}
+
+Caption level1Caption(const ChartModel& model, qint64 k)
+{
+    if (k == 0) {
+        const Caption grandFather = titleAt(model, 3);
+        return grandFather.text.isEmpty() ? titleAt(model, 4) : grandFather;
+    }
+    return k == 1 ? titleAt(model, 4) : Caption {};
+}
+
+Caption level2Caption(const ChartModel& model, qint64 k)
+{
+    if (k == 0) {
+        const Caption father = titleAt(model, 1);
+        return father.text.isEmpty() ? titleAt(model, 2) : father;
+    }
+    if (k == 1) {
+        const Caption mother = titleAt(model, 2);
+        if (mother.text.isEmpty() && !model.FatherlevelSibling.isEmpty())
+            return fatherSiblingName(model, 0);
+        return mother;
+    }
+    return fatherSiblingName(model, k - model.level2);
+}
+
+// The user stands in the middle, the spouse right of the user (left when there are
+// no brothers or sisters), the brothers and sisters from the far left on.
+Caption level3Caption(const ChartModel& model, qint64 k, qint64 count)
+{
+    const qint64 middle = count / 2;
+    qint64 index = 0;
+    if (k == middle)
+        index = 0;
+    else if (k < middle)
+        index = k + 1;
+    else if (model.wife == 1 && k == middle + 1)
+        index = count - 1;
+    else if (model.wife == 1)
+        index = k - 1;
+    else
+        index = k;
+    if (index < 0 || index >= model.kinvoraSibling.size())
+        return {};
+    return { model.kinvoraSibling[index], model.kinvoraSiblingPerson[index] };
+}
+
+Caption level4Caption(const ChartModel& model, qint64 k)
+{
+    if (k < 0 || k >= model.kinvoraChild.size())
+        return {};
+    return { model.kinvoraChild[k], model.kinvoraChildPerson[k] };
+}
+
+} // namespace
+
+void TreeFrameBuild::addLabelAndButton(
+    ViewId boxId, qint64 buttonOffset, const QString& text, const QString& person)
+{
+    SceneView* box = m_state.canvas.view(boxId);
+    if (!box)
+        return;
+    // A box shows whom its caption names (in the user's row that is not the record
+    // position its tag comes from).
+    if (!person.isEmpty())
+        box->person = person;
+    const QString shown = box->person;
+    const qint64 tag = box->tag + buttonOffset;
+    const QPointF center = box->center;
+    m_state.canvas.addView(ChartBuildState::photoButton(tag, center, shown));
+    m_state.canvas.addView(ChartBuildState::caption(center, text, shown));
+}
+
+void TreeFrameBuild::addLabelsAndButtons()
+{
+    const ChartModel& model = m_state.model;
+    for (qint64 k = 0; k < qint64(m_state.level1Boxes.size()); ++k) {
+        const Caption caption = level1Caption(model, k);
+        addLabelAndButton(m_state.level1Boxes[size_t(k)], 25, caption.text, caption.person);
+    }
+    for (qint64 k = 0; k < qint64(m_state.level2Boxes.size()); ++k) {
+        const Caption caption = level2Caption(model, k);
+        addLabelAndButton(m_state.level2Boxes[size_t(k)], 50, caption.text, caption.person);
+    }
+    const qint64 count = qint64(m_state.level3Boxes.size());
+    for (qint64 k = 0; k < count; ++k) {
+        const Caption caption = level3Caption(model, k, count);
+        addLabelAndButton(m_state.level3Boxes[size_t(k)], 70, caption.text, caption.person);
+    }
+    for (qint64 k = 0; k < qint64(m_state.level4Boxes.size()); ++k) {
+        const Caption caption = level4Caption(model, k);
+        addLabelAndButton(m_state.level4Boxes[size_t(k)], 120, caption.text, caption.person);
+    }
+}

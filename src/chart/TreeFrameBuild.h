@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chart/ChartBuildState.h"
+#include "chart/ChartBuilder.h"
+#include "chart/ChartScene.h"
+
+// The chart screen's build, step by step in the order the screen runs it: the
+// model passes, the box registry, the user's generation, parents, grandparents,
+// the father's siblings with the cousins, the shift, the level-3 connectors and
+// the children, captions and photo buttons, and the extent.
+class TreeFrameBuild {
+public:
+    explicit TreeFrameBuild(const ChartInput& input);
+
+    ChartScene build();
+    const ChartModel& model() const { return m_state.model; }
+
+private:
+    void registerBoxes();
+    void layoutLevel3();
+    void layoutParents();
+    void layoutGrandparents();
+    void layoutFatherSiblings();
+    void shiftLowerLevels();
+    void connectLevel3();
+    void layoutChildren();
+    void addLabelsAndButtons();
+    void addLabelAndButton(ViewId boxId, qint64 buttonOffset, const QString& text, const QString& person);
+
+    QString level3Person(qint64 k, qint64 count, QString* text) const;
+
+    ChartInput m_input;
+    ChartBuildState m_state;
+    // The parents' drop line, stretched after the shift so it reaches the user's generation.
+    qsizetype m_parentDropLine = -1;
+    // The couple's boxes once the level-3 connectors are drawn.
+    ViewId m_coupleLeft = noView;
+    ViewId m_coupleRight = noView;
+};
