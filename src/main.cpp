@@ -1,7 +1,18 @@
+#include "platform/PhoneWindow.h"
+#include "platform/Theme.h"
+#include "shell/ui/AppWindow.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    Theme::apply();
+    PhoneWindow* window = createAppWindow();
+    window->show();
+    const int status = QApplication::exec();
+    delete window;
+    return status;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "chart/ChartScene.h"
+
+#include <QAbstractScrollArea>
+
+// Shows a chart scene over its background, scrolled by drag (kinetic) or wheel.
+// Only the part on screen is painted. A click on a photo button reports its tag.
+class ChartView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit ChartView(QWidget* parent = nullptr);
+
+    void setScene(const ChartScene* scene);
+    // The chart's area in content coordinates: the measured frame of the scene.
+    QRectF contentRect() const;
+    // Content point shown at a viewport point.
+    QPointF toContent(const QPointF& viewportPoint) const;
+    // The tag of the topmost photo button at a viewport point.
+    std::optional<qint64> buttonAt(const QPointF& viewportPoint) const;
+
+signals:
+    void buttonPressed(qint64 tag);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void updateScrollRanges();
+    QPointF contentOrigin() const;
+
+    const ChartScene* m_scene = nullptr;
+    QPointF m_pressPosition;
+};

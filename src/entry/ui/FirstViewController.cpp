@@ -1,0 +1,270 @@
+#include "entry/ui/FirstViewController.h"
+#include "entry/FamilyValidation.h"
+#include "entry/MainFormRows.h"
+#include "entry/NameCapitalization.h"
+#include "entry/ui/ButtonTableViewCell.h"
+#if __has_include("entry/ui/FatherSiblingViewController.h")
+#include "entry/ui/FatherSiblingViewController.h"
+#define HAS_SIBLING_FORM 1
+#endif
+#include "entry/ui/RemovableTableCell.h"
+#include "entry/ui/TableMarriedCell.h"
+#include "entry/ui/tableViewCell.h"
+#include "chart/ui/TreeFrameViewController.h"
+#include "platform/Button.h"
+#include "platform/DeviceOrientation.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/Theme.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString alertTitle = QStringLiteral("Alert");
+const QString alertAction = QStringLiteral("ok");
+
+QWidget* makeHeader(QWidget* parent)
+{
+    auto* header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("FormHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#FormHeader { background: %1; }").arg(Theme::primary.name()));
+    auto* title = new QLabel(QObject::tr("Kinvora Tree"), header);
+    title->setFont(Theme::titleFont());
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
+    subtitle->setFont(Theme::secondaryFont());
+    subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(Theme::sideMargin, 20, Theme::sideMargin, 14);
+    layout->setSpacing(2);
+    layout->addWidget(title);
+    layout->addWidget(subtitle);
+    return header;
+}
+
+} // namespace
+
+FirstViewController::FirstViewController(QWidget* parent)
+    : ViewController(parent)
+{
+    setObjectName(QStringLiteral("FirstViewController"));
+}
+
+void FirstViewController::viewDidLoad()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+    navigationItem().barHidden = true;
+
+    m_tableView = new TableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->registerCell(tableViewCell::reuseIdentifier, [] { return new tableViewCell; });
+    m_tableView->registerCell(TableMarriedCell::reuseIdentifier, [] { return new TableMarriedCell; });
+    m_tableView->registerCell(ButtonTableViewCell::reuseIdentifier, [] { return new ButtonTableViewCell; });
+    m_tableView->registerCell(RemovableTableCell::reuseIdentifier, [] { return new RemovableTableCell; });
+    m_tableView->setTableFooterView(new QWidget(m_tableView));
+    m_tableView->setDelegate(this);
+    m_tableView->setDataSource(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeHeader(this));
+    layout->addWidget(m_tableView, 1);
+    m_tableView->reloadData();
+}
+
+void FirstViewController::viewWillAppear(bool)
+{
+    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
+}
+
+int FirstViewController::numberOfRowsInSection(TableView*, int)
+{
+    return static_cast<int>(m_record.kinvoraVal.size());
+}
+
+void FirstViewController::configureField(TextField* field, const MainFormRow& row)
+{
+    field->setTag(row.tag);
+    field->setDelegate(this);
+    field->setText(row.text);
+    field->setReadOnly(!row.editable);
+    field->setFocusPolicy(row.editable ? Qt::StrongFocus : Qt::NoFocus);
+    field->setPlaceholder(row.placeholder, row.placeholderInSystemBlue ? Theme::systemBlue : QColor());
+    field->setCursorPosition(0);
+}
+
+void FirstViewController::configureButton(Button* button, const MainFormRow& row)
+{
+    button->setVisible(row.buttonVisible);
+    button->setTag(row.tag);
+    switch (row.action) {
+    case MainRowAction::OpenFatherSiblings:
+        button->setAction([this](Button*) { fathersibling(); });
+        break;
+    case MainRowAction::AddSibling:
+        button->setAction([this](Button*) { addSiblingCell(); });
+        break;
+    case MainRowAction::AddChild:
+        button->setAction([this](Button*) { addChildCell(); });
+        break;
+    case MainRowAction::Remove:
+        button->setAction([this](Button* sender) { removeCellWithSender(sender->tag()); });
+        break;
+    case MainRowAction::ToggleMarried:
+        button->setAction([this](Button* sender) { AddMarriedCellWithSender(sender->tag()); });
+        break;
+    case MainRowAction::GetTree:
+        button->setAction([this](Button*) { FormValidation(); });
+        break;
+    case MainRowAction::None:
+        button->setAction({});
+        break;
+    }
+}
+
+TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
+{
+    const MainFormRow row = mainFormRow(m_record, indexPath.row);
+    TableViewCell* cell = table->dequeueReusableCell(row.reuseIdentifier, indexPath);
+    if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
+        configureField(nameCell->txtFieldValue, row);
+        configureButton(nameCell->btnExpendCell, row);
+        nameCell->btnExpendCell->setToolTip(
+            row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters") : tr("Add"));
+    } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
+        configureField(removable->txtFieldVal, row);
+        configureButton(removable->RemoveCell, row);
+    } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
+        configureButton(married->areYouMarried, row);
+        married->areYouMarried->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(row.checkImage)));
+        married->areYouMarried->setProperty("imageName", row.checkImage);
+    } else if (auto* buttonCell = qobject_cast<ButtonTableViewCell*>(cell)) {
+        configureButton(buttonCell->btnGetTree, row);
+    }
+    if (cell)
+        cell->setSelectionStyle(row.selectable ? TableViewCell::SelectionStyle::Default
+                                               : TableViewCell::SelectionStyle::None);
+    return cell;
+}
+
+bool FirstViewController::textFieldShouldChange(TextField* field, const QString& newText)
+{
+    qDebug() << "text field" << field->tag();
+    m_record.setName(field->tag(), newText);
+    return true;
+}
+
+void FirstViewController::textFieldDidEndEditing(TextField* field)
+{
+    qDebug() << "end editing" << field->tag();
+    const qint64 tag = field->tag();
+    if (tag < 0 || tag >= m_record.kinvoraVal.size() || m_record.kinvoraVal[tag].isEmpty())
+        return;
+    const QString name = capitalized(m_record.kinvoraVal[tag]);
+    field->setText(name);
+    m_record.setName(tag, name);
+}
+
+bool FirstViewController::textFieldShouldReturn(TextField* field)
+{
+    qDebug() << "return" << field->tag();
+    field->resignFirstResponder();
+    return true;
+}
+
+void FirstViewController::reload()
+{
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+void FirstViewController::addSiblingCell()
+{
+    m_record.addSiblingCell();
+    reload();
+}
+
+void FirstViewController::addChildCell()
+{
+    m_record.addChildCell();
+    reload();
+}
+
+void FirstViewController::AddMarriedCellWithSender(qint64)
+{
+    m_record.toggleMarried();
+    reload();
+}
+
+void FirstViewController::removeCellWithSender(qint64 tag)
+{
+    m_record.removeCell(tag);
+    reload();
+}
+
+void FirstViewController::finishpassingWithArray(const QList<QStringList>& array)
+{
+    m_record.finalArraySibling = array;
+    qDebug() << "father's siblings" << array.size();
+    reload();
+}
+
+void FirstViewController::validation()
+{
+    m_validaForm = false;
+    if (const auto message = validateMainForm(m_record)) {
+        presentAlert(alertTitle, *message, alertAction);
+        return;
+    }
+    m_validaForm = true;
+}
+
+void FirstViewController::FormValidation()
+{
+    validation();
+    if (!m_validaForm)
+        return;
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    QString error;
+    auto* chart = qobject_cast<TreeFrameViewController*>(
+        Storyboard::main().instantiateViewController(QStringLiteral("TreeFrameViewController"), &error));
+    if (!chart) {
+        presentAlert(alertTitle, error, alertAction);
+        return;
+    }
+    chart->kinvoraArr = m_record.kinvoraVal;
+    chart->fatherSibling = m_record.finalArraySibling;
+    chart->sibling = m_record.sibling;
+    chart->child = m_record.child;
+    navigation->pushViewController(chart, true);
+}
+
+void FirstViewController::fathersibling()
+{
+    if (m_record.kinvoraVal.value(FamilyRecord::fatherRow).isEmpty()) {
+        presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
+        return;
+    }
+#ifdef HAS_SIBLING_FORM
+    QString error;
+    auto* form = qobject_cast<FatherSiblingViewController*>(
+        Storyboard::main().instantiateViewController(QStringLiteral("FatherSiblingViewController"), &error));
+    if (!form) {
+        presentAlert(alertTitle, error, alertAction);
+        return;
+    }
+    form->FinalFatherSib = m_record.finalArraySibling;
+    form->delegate = this;
+    form->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    presentViewController(form, true);
+#endif
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "entry/FamilyRecord.h"
+#include "entry/FatherSiblingDelegate.h"
+#include "platform/TableView.h"
+#include "platform/TextField.h"
+#include "platform/ViewController.h"
+
+#include <QPointer>
+
+struct MainFormRow;
+class Button;
+
+// The entry form the app starts on: one table whose rows are the family record.
+// It owns the record, opens the father's-siblings form from row 2 and hands a
+// valid record to the chart screen.
+class FirstViewController : public ViewController,
+                            public TableViewDataSource,
+                            public TableViewDelegate,
+                            public TextFieldDelegate,
+                            public FatherSiblingDelegate {
+    Q_OBJECT
+public:
+    explicit FirstViewController(QWidget* parent = nullptr);
+
+    // The record (read by tests and the chart hand-off).
+    const FamilyRecord& record() const { return m_record; }
+    bool validaForm() const { return m_validaForm; }
+    TableView* tableView() const { return m_tableView; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    bool shouldAutorotate() const override { return false; }
+
+    // Table.
+    int numberOfRowsInSection(TableView* table, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(TableView*, IndexPath) override { }
+
+    // Text fields.
+    bool textFieldShouldChange(TextField* field, const QString& newText) override;
+    void textFieldDidEndEditing(TextField* field) override;
+    bool textFieldShouldReturn(TextField* field) override;
+
+    void finishpassingWithArray(const QList<QStringList>& array) override;
+
+    // Button actions.
+    void addSiblingCell();
+    void addChildCell();
+    void AddMarriedCellWithSender(qint64 tag);
+    void removeCellWithSender(qint64 tag);
+    void fathersibling();
+    void FormValidation();
+    void validation();
+
+private:
+    void configureButton(Button* button, const MainFormRow& row);
+    void configureField(TextField* field, const MainFormRow& row);
+    void reload();
+
+    FamilyRecord m_record;
+    bool m_validaForm = false;
+    QPointer<TableView> m_tableView;
+};

@@ -1,0 +1,13 @@
+#include "shell/ui/AppWindow.h"
+#include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
+#include "platform/Storyboard.h"
+#include "shell/ui/ScreenRegistry.h"
+
+PhoneWindow* createAppWindow()
+{
+    registerScreens();
+    ViewController* first = Storyboard::main().instantiateViewController(QStringLiteral("FirstViewController"));
+    auto* navigation = new NavigationController(first);
+    return new PhoneWindow(navigation);
+}

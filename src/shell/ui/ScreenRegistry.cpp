@@ -1,0 +1,11 @@
+#include "shell/ui/ScreenRegistry.h"
+#include "chart/ui/TreeFrameViewController.h"
+#include "entry/ui/FirstViewController.h"
+#include "platform/Storyboard.h"
+
+void registerScreens()
+{
+    Storyboard& storyboard = Storyboard::main();
+    storyboard.registerScreen(QStringLiteral("FirstViewController"), [] { return new FirstViewController; });
+    storyboard.registerScreen(QStringLiteral("TreeFrameViewController"), [] { return new TreeFrameViewController; });
+}

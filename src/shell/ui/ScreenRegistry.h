@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every screen of the app with the main storyboard under its identifier.
+void registerScreens();
