@@ -1,0 +1,219 @@
+#include "chart/AssetImages.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Names are used as the code writes them: with or without ".png" / ".jpg", as a
+// phone's image loader accepts both.
+QString baseName(const QString& name)
+{
+    for (const char* suffix : { ".png", ".jpg", ".svg" }) {
+        if (name.endsWith(QLatin1String(suffix)))
+            return name.chopped(4);
+    }
+    return name;
+}
+
+bool isPlainName(const QString& base)
+{
+    if (base.isEmpty())
+        return false;
+    for (QChar ch : base) {
+        if (!(ch.isLetterOrNumber() || ch == u'_' || ch == u'-') || ch.unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+// Parsing a picture with a few thousand shapes costs milliseconds, so renderers
+// and drawn images are kept. Everything here runs under one lock: a renderer is
+// not safe to use from two threads at once.
+struct Cache {
+    std::mutex mutex;
+    QHash<QString, QString> paths;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    QHash<QString, QImage> images;
+    qint64 imageBytes = 0;
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+constexpr qint64 maxCachedImageBytes = 96LL * 1024 * 1024;
+
+QString findPath(const QString& name)
+{
+    const QString base = baseName(name);
+    if (!isPlainName(base))
+        return {};
+    for (const char* folder : { ":/icons/", ":/backgrounds/" }) {
+        for (const char* suffix : { ".svg", ".png", ".jpg" }) {
+            const QString path = QLatin1String(folder) + base + QLatin1String(suffix);
+            if (QFile::exists(path))
+                return path;
+        }
+    }
+    return {};
+}
+
+QString cachedPath(Cache& c, const QString& name)
+{
+    auto it = c.paths.constFind(name);
+    if (it != c.paths.constEnd())
+        return *it;
+    const QString path = findPath(name);
+    c.paths.insert(name, path);
+    return path;
+}
+
+std::shared_ptr<QSvgRenderer> cachedRenderer(Cache& c, const QString& path)
+{
+    auto it = c.renderers.constFind(path);
+    if (it != c.renderers.constEnd())
+        return *it;
+    auto renderer = std::make_shared<QSvgRenderer>(path);
+    if (!renderer->isValid())
+        renderer.reset();
+    c.renderers.insert(path, renderer);
+    return renderer;
+}
+
+QImage drawImage(Cache& c, const QString& path, QSize size)
+{
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        QImageReader reader(path);
+        if (size.isValid())
+            reader.setScaledSize(size);
+        return reader.read();
+    }
+    auto renderer = cachedRenderer(c, path);
+    if (!renderer)
+        return {};
+    if (size.isEmpty())
+        size = renderer->defaultSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer->render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+} // namespace
+
+namespace AssetImages {
+
+QString resourcePath(const QString& name)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    return cachedPath(c, name);
+}
+
+bool exists(const QString& name) { return !resourcePath(name).isEmpty(); }
+
+QSize naturalSize(const QString& name)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const QString path = cachedPath(c, name);
+    if (path.isEmpty())
+        return {};
+    if (path.endsWith(QLatin1String(".svg"))) {
+        auto renderer = cachedRenderer(c, path);
+        return renderer ? renderer->defaultSize() : QSize();
+    }
+    return QImageReader(path).size();
+}
+
+QImage image(const QString& name, const QSize& size)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const QString path = cachedPath(c, name);
+    if (path.isEmpty())
+        return {};
+    const QString key = path + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    auto it = c.images.constFind(key);
+    if (it != c.images.constEnd())
+        return *it;
+    QImage drawn = drawImage(c, path, size);
+    // A simple cap keeps a long session from piling up pictures of every size.
+    if (c.imageBytes + drawn.sizeInBytes() > maxCachedImageBytes) {
+        c.images.clear();
+        c.imageBytes = 0;
+    }
+    c.images.insert(key, drawn);
+    c.imageBytes += drawn.sizeInBytes();
+    return drawn;
+}
+
+bool paint(QPainter& painter, const QString& name, const QRectF& target)
+{
+    const QString path = resourcePath(name);
+    if (path.isEmpty())
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    if (!raster && path.endsWith(QLatin1String(".svg"))) {
+        Cache& c = cache();
+        std::lock_guard lock(c.mutex);
+        if (auto renderer = cachedRenderer(c, path)) {
+            renderer->render(&painter, target);
+            return true;
+        }
+        return false;
+    }
+    // Draw from an image of the size the target covers on the device, so icons stay
+    // sharp at any scale and are drawn once per size.
+    const QRectF device = painter.deviceTransform().mapRect(target);
+    const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
+    const QImage drawn = image(name, pixels);
+    if (drawn.isNull())
+        return false;
+    painter.drawImage(target, drawn);
+    return true;
+}
+
+bool paintFilling(QPainter& painter, const QString& name, const QRectF& area)
+{
+    const QString path = resourcePath(name);
+    if (path.isEmpty() || area.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        const QImage picture = image(name);
+        if (picture.isNull())
+            return false;
+        const QSizeF shown = area.size().scaled(picture.size(), Qt::KeepAspectRatio);
+        const QRectF source(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
+        painter.drawImage(area, picture, source);
+        return true;
+    }
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto renderer = cachedRenderer(c, path);
+    if (!renderer)
+        return false;
+    const QSizeF filled = QSizeF(renderer->defaultSize()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(area.center() - QPointF(filled.width() / 2, filled.height() / 2), filled);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer->render(&painter, target);
+    painter.restore();
+    return true;
+}
+
+} // namespace AssetImages

@@ -1,0 +1,219 @@
+#include "shell/CommandLine.h"
+
+#include "chart/ChartBuilder.h"
+#include "chart/SceneExporter.h"
+#include "shell/FamilyFile.h"
+#include "shell/SceneJson.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The project's version; the program's build passes it in, the library falls back.
+#ifdef PROJECT_VERSION
+const char* const version = PROJECT_VERSION;
+#else
+const char* const version = "0.1.0";
+#endif
+
+QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
+QString usage()
+{
+    return tr("Usage:\n"
+              "  kinvora-tree scene FAMILY.json\n"
+              "      Print the chart's views as JSON.\n"
+              "  kinvora-tree render FAMILY.json -o OUT [--scale N]\n"
+              "      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's\n"
+              "      extension, at the chart's size times N (default 1).\n"
+              "  kinvora-tree --help | --version\n"
+              "\n"
+              "Exit status: 0 done, 2 invalid family file or command, 1 a file could not be\n"
+              "read or written.\n");
+}
+
+void write(QIODevice& device, const QString& text) { device.write(text.toUtf8()); }
+
+int fail(QIODevice& err, int status, const QString& message)
+{
+    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n');
+    return status;
+}
+
+int usageError(QIODevice& err, const QString& message)
+{
+    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n' + usage());
+    return CommandLineExit::invalid;
+}
+
+struct Loaded {
+    std::optional<FamilyFile> family;
+    int status = CommandLineExit::ok;
+};
+
+Loaded loadFamily(const QString& path, QIODevice& err)
+{
+    FamilyFileResult result = FamilyFileReader::read(path);
+    if (result.family)
+        return { std::move(result.family), CommandLineExit::ok };
+    const bool unreadable = result.error.kind == FamilyFileError::Kind::Unreadable;
+    // The forms' messages are shown as they stand, after the file's name.
+    const QString message = unreadable ? result.error.message : path + QStringLiteral(": ") + result.error.message;
+    return { std::nullopt, fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid, message) };
+}
+
+int runScene(const QStringList& args, QIODevice& out, QIODevice& err)
+{
+    if (args.size() != 1 || args[0].startsWith(u'-'))
+        return usageError(err, tr("scene takes one family file"));
+    Loaded loaded = loadFamily(args[0], err);
+    if (!loaded.family)
+        return loaded.status;
+    const ChartScene scene = buildChart(loaded.family->chartInput());
+    const QByteArray json = SceneJson::toJson(scene);
+    if (out.write(json) != json.size())
+        return fail(err, CommandLineExit::ioError, tr("cannot write the scene: %1").arg(out.errorString()));
+    return CommandLineExit::ok;
+}
+
+int runRender(const QStringList& args, QIODevice& err)
+{
+    QString familyPath, outPath;
+    double scale = 1.0;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+            if (!hasValue)
+                return usageError(err, tr("%1 needs a file name").arg(arg));
+            outPath = args[++i];
+        } else if (arg == QLatin1String("--scale")) {
+            if (!hasValue)
+                return usageError(err, tr("--scale needs a number"));
+            bool ok = false;
+            scale = args[++i].toDouble(&ok);
+            if (!ok || !std::isfinite(scale) || scale <= 0)
+                return usageError(err, tr("--scale needs a number greater than 0, not \"%1\"").arg(args[i]));
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            return usageError(err, tr("unknown option %1").arg(arg));
+        } else if (familyPath.isEmpty()) {
+            familyPath = arg;
+        } else {
+            return usageError(err, tr("render takes one family file"));
+        }
+    }
+    if (familyPath.isEmpty())
+        return usageError(err, tr("render needs a family file"));
+    if (outPath.isEmpty())
+        return usageError(err, tr("render needs an output file: -o OUT.png, OUT.svg or OUT.pdf"));
+    const auto format = SceneExporter::formatForFileName(outPath);
+    if (!format)
+        return usageError(err, tr("cannot tell the format of %1: the name must end in .png, .svg or .pdf").arg(outPath));
+
+    Loaded loaded = loadFamily(familyPath, err);
+    if (!loaded.family)
+        return loaded.status;
+    ChartScene scene = buildChart(loaded.family->chartInput());
+
+    SceneExporter exporter;
+    // Refuse an oversized output before reading any photo.
+    const QSize size = SceneExporter::outputSize(scene, scale);
+    if (!size.isValid() || qint64(size.width()) * size.height() > SceneExporter::maxPixels
+        || size.width() > SceneExporter::maxSide || size.height() > SceneExporter::maxSide) {
+        exporter.renderImage(scene, scale); // only for its message
+        return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
+    }
+    // Photos are decoded no larger than their boxes will be drawn.
+    const int photoSide = int(std::ceil(100 * scale));
+    if (auto error = loaded.family->loadPhotos(photoSide))
+        return fail(err, CommandLineExit::ioError, *error);
+    loaded.family->putPhotosInto(scene);
+
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
+    if (!exporter.exportTo(&file, *format, scene, scale)) {
+        file.cancelWriting();
+        return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
+    }
+    if (!file.commit())
+        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
+    return CommandLineExit::ok;
+}
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// Qt's own notes (a missing runtime folder, font fallbacks) and the build's
+// diagnostic lines are not for the command line's user; real errors still show.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && defaultMessageHandler)
+        defaultMessageHandler(type, context, message);
+}
+
+} // namespace
+
+bool isCommandLineInvocation(int argc, char** argv)
+{
+    if (argc < 2 || !argv || !argv[1])
+        return false;
+    const QByteArray first(argv[1]);
+    return first == "scene" || first == "render" || first == "--help" || first == "-h" || first == "help"
+        || first == "--version" || first == "-v";
+}
+
+int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
+{
+    if (arguments.isEmpty())
+        return usageError(err, tr("no command given"));
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        write(out, usage());
+        return CommandLineExit::ok;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        write(out, QStringLiteral("kinvora-tree %1\n").arg(QLatin1String(version)));
+        return CommandLineExit::ok;
+    }
+    if (command == QLatin1String("scene"))
+        return runScene(rest, out, err);
+    if (command == QLatin1String("render"))
+        return runRender(rest, err);
+    return usageError(err, tr("unknown command %1").arg(command));
+}
+
+int runCommandLine(int argc, char** argv)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        defaultMessageHandler = qInstallMessageHandler(quietMessages);
+        // Drawing text needs a GUI application object but never a display: the
+        // window-less platform always works, with or without one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int appArgc = 1;
+        static char* appArgv[] = { argv && argv[0] ? argv[0] : const_cast<char*>("kinvora-tree"), nullptr };
+        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QFile out, err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    const int status = runCommandLine(arguments, out, err);
+    if (!out.flush() && status == CommandLineExit::ok) {
+        err.write("kinvora-tree: cannot write to standard output\n");
+        return CommandLineExit::ioError;
+    }
+    err.flush();
+    return status;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "chart/ChartBuilder.h"
+#include "chart/ChartScene.h"
+#include "entry/FamilyRecord.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// A family written as JSON (the command line's input), turned into the family
+// record through the same operations the entry forms use, and checked with the
+// forms' own rules.
+struct FamilyFile {
+    FamilyRecord record;
+    QString background = QStringLiteral("90A4AE");
+    // Person key ("record/<row>" or "uncle/<j>/<index>", as the chart's views name
+    // their person) to the photo's path, resolved against the file's folder.
+    // In the order the file names them.
+    QList<std::pair<QString, QString>> photoPaths;
+    QHash<QString, QImage> photos; // filled by loadPhotos()
+
+    ChartInput chartInput() const;
+    // Puts each loaded photo into the photo button of its person.
+    void putPhotosInto(ChartScene& scene) const;
+    // Reads every photo the file names; the first that fails gives the message.
+    std::optional<QString> loadPhotos(int maxSide = 0);
+};
+
+struct FamilyFileError {
+    enum class Kind {
+        Invalid, // not JSON, a wrong type, or refused by the forms' rules
+        Unreadable, // the file could not be read
+    };
+    Kind kind = Kind::Invalid;
+    QString message;
+};
+
+struct FamilyFileResult {
+    std::optional<FamilyFile> family;
+    FamilyFileError error;
+};
+
+namespace FamilyFileReader {
+
+// Larger files are refused unread: a family of that size is not a family.
+inline constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
+
+FamilyFileResult parse(const QByteArray& json, const QDir& baseDir);
+FamilyFileResult read(const QString& path);
+
+} // namespace FamilyFileReader
