@@ -1,0 +1,124 @@
+#include "platform/DeviceOrientation.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
+#include "platform/Storyboard.h"
+#include "platform/ViewController.h"
+#include "support/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records its life-cycle calls.
+class RecordingScreen : public ViewController {
+public:
+    explicit RecordingScreen(QStringList* log, QString name)
+        : m_log(log)
+        , m_name(std::move(name))
+    {
+    }
+    void viewDidLoad() override { m_log->append(m_name + " load"); }
+    void viewWillAppear(bool) override { m_log->append(m_name + " willAppear"); }
+    void viewDidDisappear(bool) override { m_log->append(m_name + " didDisappear"); }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
+
+TEST(Navigation, PushAndPopChangeTheStackAtOnceWithTheLifeCycle)
+{
+    QStringList log;
+    auto* root = new RecordingScreen(&log, "root");
+    PhoneWindow window(new NavigationController(root));
+    window.show();
+    auto* navigation = qobject_cast<NavigationController*>(window.rootViewController());
+    EXPECT_EQ(navigation->count(), 1);
+    log.clear();
+
+    auto* second = new RecordingScreen(&log, "second");
+    navigation->pushViewController(second, true);
+    EXPECT_EQ(navigation->count(), 2);
+    EXPECT_EQ(navigation->topViewController(), second);
+    EXPECT_EQ(second->navigationController(), navigation);
+    EXPECT_EQ(log, QStringList({ "second load", "second willAppear", "root didDisappear" }));
+
+    log.clear();
+    navigation->popViewController(true);
+    EXPECT_EQ(navigation->count(), 1);
+    EXPECT_EQ(log, QStringList({ "root willAppear", "second didDisappear" }));
+    EXPECT_EQ(navigation->popViewController(true), nullptr) << "the root is never popped";
+}
+
+TEST(Navigation, BarFollowsTheTopScreensItem)
+{
+    QStringList log;
+    auto* root = new RecordingScreen(&log, "root");
+    root->navigationItem().barHidden = true;
+    PhoneWindow window(new NavigationController(root));
+    window.show();
+    auto* navigation = qobject_cast<NavigationController*>(window.rootViewController());
+    EXPECT_FALSE(navigation->navigationBar()->isVisible());
+    auto* second = new RecordingScreen(&log, "second");
+    second->navigationItem().barTintColor = Qt::white;
+    navigation->pushViewController(second, false);
+    EXPECT_TRUE(navigation->navigationBar()->isVisible());
+    EXPECT_EQ(navigation->navigationBar()->tintColor(), QColor(Qt::white));
+}
+
+TEST(Navigation, OverCurrentContextKeepsThePresenterVisibleAndDismissRemovesIt)
+{
+    QStringList log;
+    auto* root = new RecordingScreen(&log, "root");
+    PhoneWindow window(new NavigationController(root));
+    window.show();
+    auto* sheet = new RecordingScreen(&log, "sheet");
+    sheet->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    root->presentViewController(sheet, false);
+    EXPECT_EQ(root->presentedViewController(), sheet);
+    EXPECT_EQ(sheet->presentingViewController(), root);
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->geometry(), window.rect());
+    sheet->dismissViewController(false);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    settle();
+}
+
+TEST(Storyboard, UnknownIdentifierIsAClearErrorNotACrash)
+{
+    Storyboard storyboard;
+    storyboard.registerScreen("Known", [] { return new ViewController; });
+    QString error;
+    EXPECT_EQ(storyboard.instantiateViewController("CaptureViewControler", &error), nullptr);
+    EXPECT_TRUE(error.contains("CaptureViewControler"));
+    std::unique_ptr<ViewController> known(storyboard.instantiateViewController("Known"));
+    EXPECT_NE(known, nullptr);
+}
+
+TEST(Orientation, WindowTakesThePhoneShape)
+{
+    PhoneWindow window(new ViewController);
+    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
+    EXPECT_EQ(window.size(), QSize(390, 844));
+    DeviceOrientation::current().setValue(DeviceOrientation::landscapeRight);
+    EXPECT_EQ(window.size(), QSize(844, 390));
+    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
+    EXPECT_EQ(window.size(), QSize(390, 844));
+}
+
+TEST(Alerts, FakePresenterRecordsAndTriggersActions)
+{
+    FakeAlertPresenter alerts;
+    ViewController screen;
+    bool chosen = false;
+    screen.presentAlert(Alert { "Alert", "Pick", { { "OK", AlertAction::Style::Default, [&] { chosen = true; } } } });
+    ASSERT_EQ(alerts.alerts().size(), 1);
+    EXPECT_EQ(alerts.lastMessage(), "Pick");
+    EXPECT_FALSE(alerts.trigger("Cancel"));
+    EXPECT_TRUE(alerts.trigger("OK"));
+    EXPECT_TRUE(chosen);
+}
+
+} // namespace

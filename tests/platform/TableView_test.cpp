@@ -1,0 +1,107 @@
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+class LabelCell : public TableViewCell {
+public:
+    LabelCell()
+        : TableViewCell(QStringLiteral("LabelCell"))
+        , label(new QLabel(this))
+    {
+        (new QVBoxLayout(this))->addWidget(label);
+    }
+    QLabel* label;
+};
+
+// A data source that counts how many rows it was asked to configure.
+class CountingSource : public TableViewDataSource {
+public:
+    QList<int> rowsPerSection { 10000 };
+    int configured = 0;
+    int numberOfSections(TableView*) override { return static_cast<int>(rowsPerSection.size()); }
+    int numberOfRowsInSection(TableView*, int section) override { return rowsPerSection[section]; }
+    TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath path) override
+    {
+        ++configured;
+        auto* cell = static_cast<LabelCell*>(table->dequeueReusableCell(QStringLiteral("LabelCell"), path));
+        cell->label->setText(QStringLiteral("%1/%2").arg(path.section).arg(path.row));
+        return cell;
+    }
+};
+
+class TableViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table.resize(390, 600);
+        table.setRowHeight(60);
+        table.registerCell(QStringLiteral("LabelCell"), [] { return new LabelCell; });
+        table.setDataSource(&source);
+        table.show();
+        table.reloadData();
+    }
+    QString textOf(IndexPath path) const
+    {
+        auto* cell = static_cast<LabelCell*>(table.cellForRow(path));
+        return cell ? cell->label->text() : QString();
+    }
+    CountingSource source;
+    TableView table;
+};
+
+TEST_F(TableViewTest, OnlyVisibleRowsOwnCellsAndAReloadConfiguresOnlyThem)
+{
+    const int visibleRows = table.viewport()->height() / 60 + 1;
+    EXPECT_LE(table.visibleCells().size(), visibleRows);
+    EXPECT_GE(table.visibleCells().size(), visibleRows - 1);
+    source.configured = 0;
+    table.reloadData();
+    EXPECT_LE(source.configured, visibleRows);
+    EXPECT_EQ(textOf({ 0, 0 }), "0/0");
+    EXPECT_EQ(table.contentHeight(), 10000 * 60);
+}
+
+TEST_F(TableViewTest, ScrollingReusesCellsAndShowsTheRightRows)
+{
+    table.scrollToRow({ 0, 9999 });
+    EXPECT_EQ(textOf({ 0, 9999 }), "0/9999");
+    EXPECT_EQ(table.cellForRow({ 0, 0 }), nullptr);
+    table.verticalScrollBar()->setValue(60 * 5000);
+    EXPECT_EQ(textOf({ 0, 5000 }), "0/5000");
+    const auto created = table.viewport()->findChildren<LabelCell*>().size();
+    EXPECT_LE(created, 2 * (table.viewport()->height() / 60 + 2)) << "cells are recycled";
+}
+
+TEST_F(TableViewTest, ReloadKeepsTheSameCellOnTheSameRow)
+{
+    TableViewCell* before = table.cellForRow({ 0, 3 });
+    table.reloadData();
+    EXPECT_EQ(table.cellForRow({ 0, 3 }), before) << "a field being edited must stay the same widget";
+}
+
+TEST_F(TableViewTest, SectionsWithHeadersAndEmptySections)
+{
+    source.rowsPerSection = { 2, 0, 3 };
+    table.setSectionHeaderHeight(30);
+    EXPECT_EQ(table.contentHeight(), 3 * 30 + 5 * 60);
+    EXPECT_EQ(table.rectForRow({ 2, 0 }).top(), 30 + 120 + 30 + 30);
+    EXPECT_EQ(textOf({ 2, 2 }), "2/2");
+    const auto path = table.indexPathForCell(static_cast<LabelCell*>(table.cellForRow({ 2, 1 }))->label);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, (IndexPath { 2, 1 }));
+    EXPECT_TRUE(table.rectForRow({ 1, 0 }).isNull());
+}
+
+TEST_F(TableViewTest, UnregisteredIdentifierGivesNoCell)
+{
+    EXPECT_EQ(table.dequeueReusableCell(QStringLiteral("Nope"), { 0, 0 }), nullptr);
+}
+
+} // namespace
