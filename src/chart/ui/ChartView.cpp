@@ -1,7 +1,12 @@
 #include "chart/ui/ChartView.h"
 #include "chart/ScenePainter.h"
 
+#include <QGestureEvent>
 #include <QMouseEvent>
+#include <QPinchGesture>
+#include <QWheelEvent>
+
+#include <cmath>
 #include <QPainter>
 #include <QScrollBar>
 #include <QScroller>
@@ -13,14 +18,40 @@ ChartView::ChartView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    viewport()->grabGesture(Qt::PinchGesture);
 }
 
 void ChartView::setScene(const ChartScene* scene)
 {
     m_scene = scene;
+    m_fitted = true;
+    m_zoom = fittedZoom();
     updateScrollRanges();
-    // Start with the user's generation in view: the chart's horizontal middle, top.
-    horizontalScrollBar()->setValue((horizontalScrollBar()->maximum() + horizontalScrollBar()->minimum()) / 2);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+    viewport()->update();
+}
+
+double ChartView::fittedZoom() const
+{
+    const QRectF content = contentRect();
+    if (content.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
+        return 1.0;
+    // The whole width on screen, but never so small that captions cannot be read.
+    const double fit = std::min(viewport()->width() / content.width(), viewport()->height() / content.height());
+    return std::clamp(fit, 0.45, 1.0);
+}
+
+void ChartView::setZoom(double zoom, const QPointF& anchor)
+{
+    zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    const QPointF at = anchor.x() < 0 ? QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0) : anchor;
+    const QPointF contentPoint = toContent(at);
+    m_zoom = zoom;
+    updateScrollRanges();
+    // Keep the point under the fingers where it was.
+    const QPointF moved = (contentPoint - contentRect().topLeft()) * m_zoom - at;
+    horizontalScrollBar()->setValue(qRound(moved.x()));
+    verticalScrollBar()->setValue(qRound(moved.y()));
     viewport()->update();
 }
 
@@ -33,14 +64,19 @@ QRectF ChartView::contentRect() const
 
 QPointF ChartView::contentOrigin() const
 {
+    // Where content point (0, 0) lands on the viewport, before zooming around it.
     // A chart smaller than the screen stands in its middle.
     const QRectF content = contentRect();
-    const double dx = std::max(0.0, (viewport()->width() - content.width()) / 2);
-    const double dy = std::max(0.0, (viewport()->height() - content.height()) / 2);
-    return QPointF(dx - horizontalScrollBar()->value(), dy - verticalScrollBar()->value()) - content.topLeft();
+    const double dx = std::max(0.0, (viewport()->width() - content.width() * m_zoom) / 2);
+    const double dy = std::max(0.0, (viewport()->height() - content.height() * m_zoom) / 2);
+    return QPointF(dx - horizontalScrollBar()->value(), dy - verticalScrollBar()->value())
+        - content.topLeft() * m_zoom;
 }
 
-QPointF ChartView::toContent(const QPointF& viewportPoint) const { return viewportPoint - contentOrigin(); }
+QPointF ChartView::toContent(const QPointF& viewportPoint) const
+{
+    return (viewportPoint - contentOrigin()) / m_zoom;
+}
 
 std::optional<qint64> ChartView::buttonAt(const QPointF& viewportPoint) const
 {
@@ -58,8 +94,8 @@ std::optional<qint64> ChartView::buttonAt(const QPointF& viewportPoint) const
 void ChartView::updateScrollRanges()
 {
     const QRectF content = contentRect();
-    horizontalScrollBar()->setRange(0, std::max(0, qCeil(content.width()) - viewport()->width()));
-    verticalScrollBar()->setRange(0, std::max(0, qCeil(content.height()) - viewport()->height()));
+    horizontalScrollBar()->setRange(0, std::max(0, qCeil(content.width() * m_zoom) - viewport()->width()));
+    verticalScrollBar()->setRange(0, std::max(0, qCeil(content.height() * m_zoom) - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
 }
@@ -75,19 +111,54 @@ void ChartView::paintEvent(QPaintEvent* event)
     const QRectF content = contentRect();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF backgroundArea(-scroll,
-        QSizeF(std::max<double>(viewport()->width(), content.width()),
-            std::max<double>(viewport()->height(), content.height())));
+        QSizeF(std::max<double>(viewport()->width(), content.width() * m_zoom),
+            std::max<double>(viewport()->height(), content.height() * m_zoom)));
     ScenePainter::paintBackground(painter, backgroundArea, m_scene->background);
 
     painter.translate(contentOrigin());
-    const QRectF exposed = QRectF(event->rect()).translated(-contentOrigin());
+    painter.scale(m_zoom, m_zoom);
+    const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
     ScenePainter::paintScene(painter, *m_scene, exposed);
 }
 
 void ChartView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitted)
+        m_zoom = fittedZoom();
     updateScrollRanges();
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Double tap: between the fitted view and the chart's own size.
+    m_fitted = false;
+    const double fitted = fittedZoom();
+    setZoom(qFuzzyCompare(m_zoom, fitted) ? 1.0 : fitted, event->position());
+}
+
+void ChartView::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_fitted = false;
+        setZoom(m_zoom * std::pow(1.0015, event->angleDelta().y()), event->position());
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool ChartView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto* gestures = static_cast<QGestureEvent*>(event);
+        if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
+            m_fitted = false;
+            setZoom(m_zoom * pinch->scaleFactor(), viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
+            return true;
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void ChartView::scrollContentsBy(int, int) { viewport()->update(); }

@@ -19,6 +19,13 @@ public:
     // The tag of the topmost photo button at a viewport point.
     std::optional<qint64> buttonAt(const QPointF& viewportPoint) const;
 
+    // Zoom: 1 shows the chart at its own size. The chart opens fitted to the screen.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom, const QPointF& anchor = QPointF(-1, -1));
+    double fittedZoom() const;
+    static constexpr double minimumZoom = 0.2;
+    static constexpr double maximumZoom = 3.0;
+
 signals:
     void buttonPressed(qint64 tag);
 
@@ -28,6 +35,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateScrollRanges();
@@ -35,4 +45,6 @@ private:
 
     const ChartScene* m_scene = nullptr;
     QPointF m_pressPosition;
+    double m_zoom = 1.0;
+    bool m_fitted = true; // follows the screen's size until the user zooms
 };
