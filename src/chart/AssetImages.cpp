@@ -10,6 +10,14 @@
 #include <memory>
 #include <mutex>
 
+// The resources live in a static library; nothing would pull them into a program
+// unless something names them.
+static void initAssetResources()
+{
+    Q_INIT_RESOURCE(kinvora_icons);
+    Q_INIT_RESOURCE(kinvora_backgrounds);
+}
+
 namespace {
 
 // Names are used as the code writes them: with or without ".png" / ".jpg", as a
@@ -48,6 +56,8 @@ struct Cache {
 Cache& cache()
 {
     static Cache instance;
+    static std::once_flag registered;
+    std::call_once(registered, AssetImages::registerResources);
     return instance;
 }
 
@@ -114,6 +124,12 @@ QImage drawImage(Cache& c, const QString& path, QSize size)
 } // namespace
 
 namespace AssetImages {
+
+void registerResources()
+{
+    static std::once_flag once;
+    std::call_once(once, initAssetResources);
+}
 
 QString resourcePath(const QString& name)
 {

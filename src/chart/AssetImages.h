@@ -13,6 +13,10 @@ class QPainter;
 // at any size without blurring.
 namespace AssetImages {
 
+// Makes ":/icons/..." and ":/backgrounds/..." available. Every function here calls
+// it; code that opens those paths itself (QIcon(":/icons/back.svg")) calls it first.
+void registerResources();
+
 // ":/icons/add2.svg" for "add2.png"; empty when no asset has that name.
 QString resourcePath(const QString& name);
 bool exists(const QString& name);
