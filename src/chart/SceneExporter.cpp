@@ -170,6 +170,7 @@ bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double
     generator.setOutputDevice(device);
     generator.setSize(size);
     generator.setViewBox(QRectF(QPointF(0, 0), area.size()));
+    generator.setResolution(96); // so viewers show it at its pixel size
     generator.setTitle(tr("Family chart"));
     QPainter painter;
     if (!painter.begin(&generator)) {

@@ -1,0 +1,172 @@
+#include "chart/ChartBuilder.h"
+#include "chart/SceneExporter.h"
+#include "support/CaseName.h"
+#include "support/FamilyFixtures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SceneView box(QPointF center)
+{
+    SceneView v;
+    v.kind = ViewKind::Box;
+    v.center = center;
+    v.size = QSizeF(100, 100);
+    return v;
+}
+
+// Two boxes and three lines on a plain colour; its frame is 450 x 300 at (50, 20).
+ChartScene smallScene()
+{
+    ChartScene scene;
+    scene.frame = QRectF(50, 20, 450, 300);
+    scene.background = QStringLiteral("#607D8B");
+    scene.views = { box({ 150, 120 }), box({ 350, 120 }) };
+    scene.connectors = { QRectF(150, 120, 200, 3), QRectF(250, 120, 3, 100), QRectF(250, 220, -100, 3) };
+    return scene;
+}
+
+QByteArray exportScene(const ChartScene& scene, SceneExporter::Format format, double scale, SceneExporter& exporter)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(exporter.exportTo(&buffer, format, scene, scale)) << exporter.errorString().toStdString();
+    return buffer.data();
+}
+
+class PngAtScale : public ::testing::TestWithParam<double> { };
+
+TEST_P(PngAtScale, DecodesAtTheChartsSizeTimesTheScale)
+{
+    const double scale = GetParam();
+    SceneExporter exporter;
+    const QByteArray png = exportScene(smallScene(), SceneExporter::Format::Png, scale, exporter);
+    const QImage image = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(qCeil(450 * scale), qCeil(300 * scale)));
+    // The frame's top-left is the image's origin: the first box's centre is at (100, 100).
+    EXPECT_EQ(image.pixelColor(QPointF(100 * scale, 100 * scale).toPoint()), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0x60, 0x7D, 0x8B));
+    EXPECT_FALSE(image.hasAlphaChannel()) << "an opaque chart needs no alpha channel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PngAtScale, ::testing::Values(1.0, 2.0, 0.5, 1.5));
+
+TEST(SceneExporter, SvgHoldsOneRectanglePerBoxLineAndBackground)
+{
+    SceneExporter exporter;
+    const QByteArray svg = exportScene(smallScene(), SceneExporter::Format::Svg, 2.0, exporter);
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_EQ(svg.count("<rect"), 1 + 3 + 2) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 450 300\"")) << "drawn in chart points";
+    // 900 x 600 pixels at 96 per inch, written in millimetres.
+    EXPECT_TRUE(svg.contains("width=\"238.125mm\"")) << svg.left(300).toStdString();
+}
+
+TEST(SceneExporter, PdfIsOnePageTheChartsSizeTimesTheScale)
+{
+    SceneExporter exporter;
+    const QByteArray pdf = exportScene(smallScene(), SceneExporter::Format::Pdf, 2.0, exporter);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto match = mediaBox.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(1).toDouble(), 900, 1);
+    EXPECT_NEAR(match.captured(2).toDouble(), 600, 1);
+}
+
+TEST(SceneExporter, RefusesOutputsOverThePixelBudgetWithoutWriting)
+{
+    ChartScene scene = smallScene();
+    scene.frame = QRectF(0, 0, 20000, 4000); // 80 megapixels at scale 1
+    for (auto format : { SceneExporter::Format::Png, SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
+        SceneExporter exporter;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_FALSE(exporter.exportTo(&buffer, format, scene, 1.0));
+        EXPECT_TRUE(buffer.data().isEmpty());
+        EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("20000 x 4000")))
+            << exporter.errorString().toStdString();
+        EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("Use a scale of 0.89 or less")))
+            << exporter.errorString().toStdString();
+    }
+    SceneExporter exporter;
+    EXPECT_TRUE(exporter.renderImage(smallScene(), 200.0).isNull()) << "90000 x 60000 is refused";
+    EXPECT_FALSE(exporter.renderImage(smallScene(), 10.0).isNull()) << "4500 x 3000 is drawn";
+}
+
+TEST(SceneExporter, RefusesASideLongerThanTheLimit)
+{
+    ChartScene scene = smallScene();
+    scene.frame = QRectF(0, 0, 40000, 300); // 12 megapixels, but too wide
+    SceneExporter exporter;
+    EXPECT_TRUE(exporter.renderImage(scene, 1.0).isNull());
+    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("32767"))) << exporter.errorString().toStdString();
+}
+
+TEST(SceneExporter, ReportsADeviceThatCannotBeWritten)
+{
+    SceneExporter exporter;
+    QBuffer closed;
+    EXPECT_FALSE(exporter.exportTo(&closed, SceneExporter::Format::Png, smallScene()));
+    EXPECT_FALSE(exporter.errorString().isEmpty());
+    EXPECT_FALSE(exporter.exportTo(nullptr, SceneExporter::Format::Svg, smallScene()));
+    EXPECT_FALSE(exporter.errorString().isEmpty());
+}
+
+TEST(SceneExporter, RefusesAScaleThatIsNotPositive)
+{
+    for (double scale : { 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() }) {
+        SceneExporter exporter;
+        EXPECT_TRUE(exporter.renderImage(smallScene(), scale).isNull()) << scale;
+        EXPECT_FALSE(exporter.errorString().isEmpty());
+    }
+}
+
+struct FormatCase {
+    const char* name;
+    QString fileName;
+    std::optional<SceneExporter::Format> format;
+};
+
+class FormatByName : public ::testing::TestWithParam<FormatCase> { };
+
+TEST_P(FormatByName, ComesFromTheExtension)
+{
+    EXPECT_EQ(SceneExporter::formatForFileName(GetParam().fileName), GetParam().format) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FormatByName,
+    ::testing::Values(FormatCase { "png", "out/chart.png", SceneExporter::Format::Png },
+        FormatCase { "upper case svg", "CHART.SVG", SceneExporter::Format::Svg },
+        FormatCase { "pdf with dots in the name", "my.family.chart.pdf", SceneExporter::Format::Pdf },
+        FormatCase { "jpeg is not offered", "chart.jpg", std::nullopt },
+        FormatCase { "no extension", "chart", std::nullopt },
+        FormatCase { "extension only in a folder name", "charts.png/out", std::nullopt }),
+    RowName());
+
+TEST(SceneExporter, ABuiltChartIsDrawnAtItsMeasuredExtent)
+{
+    FamilyFixture family;
+    family.father = QStringLiteral("Vikram");
+    family.mother = QStringLiteral("Meera");
+    family.siblings = { QStringLiteral("Kiran") };
+    const ChartScene scene = buildChart(family.chartInput());
+    SceneExporter exporter;
+    const QImage image = exporter.renderImage(scene, 1.0);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), scene.frame.size().toSize());
+    const SceneView* user = scene.find(ViewKind::Box, 1);
+    ASSERT_NE(user, nullptr);
+    // Inside the user's photo button, away from its icon and border: black.
+    const QPointF inButton = user->center - scene.frame.topLeft() + QPointF(-40, 40);
+    EXPECT_EQ(image.pixelColor(inButton.toPoint()), QColor(Qt::black));
+}
+
+} // namespace
