@@ -1,0 +1,401 @@
+#include "chart/ChartBuilder.h"
+#include "entry/FamilyValidation.h"
+#include "shell/FamilyFile.h"
+#include "shell/PhotoReader.h"
+#include "support/CaseName.h"
+#include "support/FamilyFixtures.h"
+#include "support/ImageFiles.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDir nowhere(QStringLiteral("/nonexistent-family-folder"));
+
+FamilyFileResult parse(const QByteArray& json, const QDir& base = nowhere)
+{
+    return FamilyFileReader::parse(json, base);
+}
+
+FamilyFile parsed(const QByteArray& json, const QDir& base = nowhere)
+{
+    FamilyFileResult result = parse(json, base);
+    EXPECT_TRUE(result.family.has_value()) << result.error.message.toStdString() << "\n" << json.toStdString();
+    return result.family.value_or(FamilyFile {});
+}
+
+const QByteArray formatsExample = R"({
+  "self": "Asha Rao",
+  "father": "Vikram Rao",
+  "mother": {"name": "Meera Rao", "photo": "photos/meera.jpg"},
+  "grandfather": "Raghav Rao",
+  "grandmother": "Lata Rao",
+  "siblings": ["Kiran", "", "Dev"],
+  "married": true,
+  "spouse": "Nikhil",
+  "children": ["Ira", "Om"],
+  "uncles": [
+    "Suresh",
+    {"name": "Anil", "married": true, "spouse": "Anita", "children": ["Ravi", "Tara"]}
+  ],
+  "background": "#E91E63"
+})";
+
+TEST(FamilyFile, TheDocumentedExampleBecomesTheFormsRecord)
+{
+    const FamilyFile family = parsed(formatsExample, QDir(QStringLiteral("/families")));
+    const QStringList expected = { "Asha Rao", "Vikram Rao", "", "Meera Rao", "Raghav Rao", "Lata Rao", "Kiran", "",
+        "Dev", "", "Nikhil", "Ira", "Om", "" };
+    EXPECT_EQ(family.record.kinvoraVal, expected);
+    EXPECT_EQ(family.record.sibling, 3);
+    EXPECT_EQ(family.record.child, 2);
+    const QList<QStringList> uncles = { { "Suresh", "" }, { "Anil", "", "Anita", "Ravi", "Tara" } };
+    EXPECT_EQ(family.record.finalArraySibling, uncles);
+    EXPECT_TRUE(family.record.invariantsHold());
+    EXPECT_EQ(family.background, "#E91E63");
+    ASSERT_EQ(family.photoPaths.size(), 1);
+    EXPECT_EQ(family.photoPaths[0].first, "record/3");
+    EXPECT_EQ(family.photoPaths[0].second, "/families/photos/meera.jpg");
+
+    // The same family typed into the forms, button by button.
+    FamilyFixture typed;
+    typed.self = "Asha Rao";
+    typed.father = "Vikram Rao";
+    typed.mother = "Meera Rao";
+    typed.grandFather = "Raghav Rao";
+    typed.grandMother = "Lata Rao";
+    typed.siblings = { "Kiran", "", "Dev" };
+    typed.married = true;
+    typed.spouse = "Nikhil";
+    typed.children = { "Ira", "Om" };
+    typed.uncles = { unmarriedUncle("Suresh"), marriedUncle("Anil", "Anita", { "Ravi", "Tara" }) };
+    EXPECT_EQ(family.record, typed.record());
+
+    const ChartInput input = family.chartInput();
+    EXPECT_EQ(input.kinvoraArr, expected);
+    EXPECT_EQ(input.fatherSibling, uncles);
+    EXPECT_EQ(input.sibling, 3);
+    EXPECT_EQ(input.child, 2);
+    EXPECT_EQ(input.selectimageName, "#E91E63");
+}
+
+struct MappingCase {
+    const char* name;
+    QByteArray json;
+    QStringList kinvoraVal;
+    qint64 sibling, child;
+    QList<QStringList> uncles;
+};
+
+class FamilyMapping : public ::testing::TestWithParam<MappingCase> { };
+
+TEST_P(FamilyMapping, GivesTheRecordTheFormsWouldHandOver)
+{
+    const MappingCase& c = GetParam();
+    const FamilyFile family = parsed(c.json);
+    EXPECT_EQ(family.record.kinvoraVal, c.kinvoraVal) << c.name;
+    EXPECT_EQ(family.record.sibling, c.sibling);
+    EXPECT_EQ(family.record.child, c.child);
+    EXPECT_EQ(family.record.finalArraySibling, c.uncles);
+    EXPECT_TRUE(family.record.invariantsHold());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FamilyMapping,
+    ::testing::Values(
+        MappingCase { "only self gives one empty sibling row and no marriage", R"({"self": "Me"})",
+            { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} },
+        MappingCase { "a person may be an object with a name", R"({"self": {"name": "Me"}, "father": {"name": "Dad"}})",
+            { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0, {} },
+        MappingCase { "a spouse alone means married, with one empty child row", R"({"self": "Me", "spouse": "You"})",
+            { "Me", "", "", "", "", "", "", "", "You", "", "" }, 1, 1, {} },
+        MappingCase { "married true with an empty children list keeps one child row",
+            R"({"self": "Me", "married": true, "spouse": "You", "children": []})",
+            { "Me", "", "", "", "", "", "", "", "You", "", "" }, 1, 1, {} },
+        MappingCase { "married false drops spouse and children",
+            R"({"self": "Me", "married": false, "spouse": "You", "children": ["Kid"]})",
+            { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} },
+        MappingCase { "empty sibling rows keep their places", R"({"self": "Me", "siblings": ["", "B", ""]})",
+            { "Me", "", "", "", "", "", "", "B", "", "", "" }, 3, 0, {} },
+        MappingCase { "names keep their own spelling and blanks", R"({"self": "  van der Berg ", "father": "o'NEIL"})",
+            { "  van der Berg ", "o'NEIL", "", "", "", "", "", "", "" }, 1, 0, {} },
+        MappingCase { "an uncle married without cousins gets one empty cousin row",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "U", "spouse": "S"}]})",
+            { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0, { { "U", "", "S", "" } } },
+        MappingCase { "an uncle's married false drops spouse and cousins",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "U", "married": false, "spouse": "S",
+                "children": ["C"]}]})",
+            { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0, { { "U", "" } } },
+        MappingCase { "an uncle married with an empty spouse and no named cousin is accepted",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "U", "married": true, "children": ["", ""]}]})",
+            { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0, { { "U", "", "", "", "" } } },
+        MappingCase { "four uncles with four cousins each is the most allowed",
+            R"({"self": "Me", "father": "Dad", "uncles": [
+                {"name": "A", "spouse": "a", "children": ["1", "2", "3", "4"]},
+                {"name": "B", "spouse": "b", "children": ["1", "2", "3", "4"]},
+                {"name": "C", "spouse": "c", "children": ["1", "2", "3", "4"]},
+                {"name": "D", "spouse": "d", "children": ["1", "2", "3", "4"]}]})",
+            { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0,
+            { { "A", "", "a", "1", "2", "3", "4" }, { "B", "", "b", "1", "2", "3", "4" },
+                { "C", "", "c", "1", "2", "3", "4" }, { "D", "", "d", "1", "2", "3", "4" } } },
+        MappingCase { "unknown fields are ignored", R"({"self": "Me", "comment": 42})",
+            { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} }),
+    RowName());
+
+struct RefusalCase {
+    const char* name;
+    QByteArray json;
+    QString message;
+};
+
+class FamilyRefusal : public ::testing::TestWithParam<RefusalCase> { };
+
+TEST_P(FamilyRefusal, GivesTheFirstFailingRulesMessage)
+{
+    const RefusalCase& c = GetParam();
+    const FamilyFileResult result = parse(c.json);
+    EXPECT_FALSE(result.family.has_value()) << c.name;
+    EXPECT_EQ(result.error.kind, FamilyFileError::Kind::Invalid);
+    EXPECT_EQ(result.error.message, c.message) << c.name;
+}
+
+const QByteArray fiveUncles = R"(["A", "B", "C", "D", "E"])";
+
+INSTANTIATE_TEST_SUITE_P(FormsRules, FamilyRefusal,
+    ::testing::Values(RefusalCase { "an empty self", R"({"self": ""})", "Name is Required" },
+        RefusalCase { "an empty self comes before everything else",
+            R"({"self": "", "grandfather": "G", "spouse": "", "uncles": [""]})", "Name is Required" },
+        RefusalCase { "a grandfather without a father", R"({"self": "Me", "grandfather": "G", "grandmother": "M"})",
+            "Father is required,if grand father is filled" },
+        RefusalCase { "a grandmother without a father", R"({"self": "Me", "mother": "Mum", "grandmother": "M"})",
+            "Father is required,if Grand Mother is filled" },
+        RefusalCase { "married without a spouse", R"({"self": "Me", "children": ["Kid"]})",
+            "wife Name is required,if Married" },
+        RefusalCase { "married without a spouse comes before uncles without a father",
+            R"({"self": "Me", "married": true, "uncles": ["U"]})", "wife Name is required,if Married" },
+        RefusalCase { "uncles without a father", R"({"self": "Me", "mother": "Mum", "uncles": ["U"]})",
+            "Father Name is Required" },
+        RefusalCase { "five uncles without a father", R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})",
+            "Father Name is Required" },
+        RefusalCase { "five uncles", R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D", "E"]})",
+            "The maximum limit of father sibling 4" },
+        RefusalCase { "five uncles come before five cousins",
+            R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D",
+                {"name": "E", "spouse": "e", "children": ["1", "2", "3", "4", "5"]}]})",
+            "The maximum limit of father sibling 4" },
+        RefusalCase { "an uncle with five cousins",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "spouse": "a",
+                "children": ["1", "2", "3", "4", "5"]}]})",
+            "Maximum child limit 4" },
+        RefusalCase { "five cousins come before an unnamed uncle",
+            R"({"self": "Me", "father": "Dad", "uncles": ["", {"name": "B", "spouse": "b",
+                "children": ["1", "2", "3", "4", "5"]}]})",
+            "Maximum child limit 4" },
+        RefusalCase { "an unnamed uncle", R"({"self": "Me", "father": "Dad", "uncles": ["A", ""]})",
+            "Name is Required" },
+        RefusalCase { "a named cousin without the uncle's spouse",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "married": true, "children": ["", "C"]}]})",
+            "Wife Name is Required" },
+        RefusalCase { "uncles are checked in order",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "married": true, "children": ["C"]}, ""]})",
+            "Wife Name is Required" }),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(WrongTypes, FamilyRefusal,
+    ::testing::Values(RefusalCase { "self missing", R"({"father": "Dad"})",
+                          "\"self\" is missing: the family file must name its person" },
+        RefusalCase { "self a number", R"({"self": 7})", "\"self\" must be a name or {\"name\": ..., \"photo\": ...}" },
+        RefusalCase { "a person's name not text", R"({"self": "Me", "mother": {"name": ["M"]}})",
+            "\"mother.name\" must be text" },
+        RefusalCase { "a photo not text", R"({"self": {"name": "Me", "photo": true}})", "\"self.photo\" must be text" },
+        RefusalCase { "siblings not a list", R"({"self": "Me", "siblings": "Kiran"})",
+            "\"siblings\" must be a list of names" },
+        RefusalCase { "a sibling of the wrong type", R"({"self": "Me", "siblings": ["A", null]})",
+            "\"siblings[1]\" must be a name or {\"name\": ..., \"photo\": ...}" },
+        RefusalCase { "married not true or false", R"({"self": "Me", "married": "yes"})",
+            "\"married\" must be true or false" },
+        RefusalCase { "children not a list", R"({"self": "Me", "spouse": "S", "children": {"a": 1}})",
+            "\"children\" must be a list of names" },
+        RefusalCase { "uncles not a list", R"({"self": "Me", "father": "Dad", "uncles": {"name": "U"}})",
+            "\"uncles\" must be a list of uncles and aunts" },
+        RefusalCase { "an uncle of the wrong type", R"({"self": "Me", "father": "Dad", "uncles": [3]})",
+            "\"uncles[0]\" must be a name or {\"name\": ..., \"married\": ..., \"spouse\": ..., \"children\": [...]}" },
+        RefusalCase { "an uncle's married of the wrong type",
+            R"({"self": "Me", "father": "Dad", "uncles": ["A", {"name": "B", "married": 1}]})",
+            "\"uncles[1].married\" must be true or false" },
+        RefusalCase { "a cousin of the wrong type",
+            R"({"self": "Me", "father": "Dad", "uncles": [{"name": "B", "spouse": "b", "children": ["x", 2]}]})",
+            "\"uncles[0].children[1]\" must be a name or {\"name\": ..., \"photo\": ...}" },
+        RefusalCase { "a wrong type is reported before the forms' rules", R"({"self": "", "background": 5})",
+            "\"background\" must be text" },
+        RefusalCase { "a list instead of an object", R"(["Me"])",
+            "The family file must be a JSON object: {\"self\": ..., ...}" }),
+    RowName());
+
+TEST(FamilyFile, TextThatIsNotJsonIsRefusedWithWhereItFailed)
+{
+    for (const QByteArray& text : { QByteArray("{\"self\": \"Me\""), QByteArray("self: Me"), QByteArray() }) {
+        const FamilyFileResult result = parse(text);
+        EXPECT_FALSE(result.family.has_value());
+        EXPECT_EQ(result.error.kind, FamilyFileError::Kind::Invalid);
+        EXPECT_TRUE(result.error.message.startsWith("The family file is not valid JSON: "))
+            << result.error.message.toStdString();
+        EXPECT_TRUE(result.error.message.contains("(at character ")) << result.error.message.toStdString();
+    }
+}
+
+TEST(FamilyFile, EveryPersonsPhotoIsKeyedLikeTheChartsViews)
+{
+    const FamilyFile family = parsed(R"({
+        "self": {"name": "Me", "photo": "me.png"},
+        "father": {"name": "Dad", "photo": "/abs/dad.png"},
+        "grandmother": {"name": "Gran", "photo": "gran.png"},
+        "siblings": ["A", {"name": "B", "photo": "b.png"}],
+        "spouse": {"name": "S", "photo": "s.png"},
+        "children": ["K1", {"name": "K2", "photo": "k2.png"}],
+        "uncles": ["U0", {"name": "U1", "photo": "u1.png", "spouse": {"name": "W", "photo": "w.png"},
+                   "children": ["c0", {"name": "c1", "photo": "c1.png"}]}]
+    })",
+        QDir(QStringLiteral("/fam")));
+    QHash<QString, QString> byKey;
+    for (const auto& [key, path] : family.photoPaths)
+        byKey.insert(key, path);
+    const QHash<QString, QString> expected = { { "record/0", "/fam/me.png" }, { "record/1", "/abs/dad.png" },
+        { "record/5", "/fam/gran.png" }, { "record/7", "/fam/b.png" }, { "record/9", "/fam/s.png" },
+        { "record/11", "/fam/k2.png" }, { "uncle/1/0", "/fam/u1.png" }, { "uncle/1/2", "/fam/w.png" },
+        { "uncle/1/4", "/fam/c1.png" } };
+    EXPECT_EQ(byKey, expected);
+    // Each key is the place of that name in the record.
+    EXPECT_EQ(family.record.kinvoraVal[7], "B");
+    EXPECT_EQ(family.record.kinvoraVal[9], "S");
+    EXPECT_EQ(family.record.kinvoraVal[11], "K2");
+    EXPECT_EQ(family.record.finalArraySibling[1][4], "c1");
+}
+
+class FamilyPhotos : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    FamilyFile familyWithMotherPhoto(const QString& photo)
+    {
+        const QByteArray json = QStringLiteral(R"({"self": "Me", "father": "Dad", "mother": {"name": "Mum", "photo": "%1"}})")
+                                    .arg(photo)
+                                    .toUtf8();
+        return parsed(json, QDir(dir.path()));
+    }
+};
+
+TEST_F(FamilyPhotos, APhotoIsLoadedCroppedAndPutIntoItsPersonsButton)
+{
+    ASSERT_TRUE(writeThirdsPhoto(path("mum.png"), QSize(600, 200), Qt::green, Qt::red, Qt::blue));
+    FamilyFile family = familyWithMotherPhoto("mum.png");
+    ASSERT_EQ(family.loadPhotos(100), std::nullopt);
+    const QImage photo = family.photos.value("record/3");
+    ASSERT_EQ(photo.size(), QSize(100, 100)) << "cropped to its centred square, scaled to the box";
+    EXPECT_EQ(photo.pixelColor(3, 50), QColor(Qt::red));
+    EXPECT_EQ(photo.pixelColor(96, 50), QColor(Qt::red));
+
+    ChartScene scene = buildChart(family.chartInput());
+    family.putPhotosInto(scene);
+    int withPhoto = 0;
+    for (const SceneView& view : scene.views) {
+        if (!view.photo.isNull()) {
+            ++withPhoto;
+            EXPECT_EQ(view.kind, ViewKind::Button);
+            EXPECT_EQ(view.person, "record/3");
+        }
+    }
+    EXPECT_EQ(withPhoto, 1);
+}
+
+TEST_F(FamilyPhotos, AMissingPhotoNamesItsPath)
+{
+    FamilyFile family = familyWithMotherPhoto("nowhere/mum.jpg");
+    const auto error = family.loadPhotos();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(path("nowhere/mum.jpg"))) << error->toStdString();
+    EXPECT_TRUE(error->contains("no such file")) << error->toStdString();
+}
+
+TEST_F(FamilyPhotos, AFileThatIsNotAnImageIsRefused)
+{
+    ASSERT_TRUE(writeNotAnImage(path("mum.png")));
+    FamilyFile family = familyWithMotherPhoto("mum.png");
+    const auto error = family.loadPhotos();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(path("mum.png")));
+    EXPECT_TRUE(error->contains("not an image")) << error->toStdString();
+}
+
+TEST_F(FamilyPhotos, ADecompressionBombIsRefusedBeforeDecoding)
+{
+    ASSERT_TRUE(writeHugeDeclaredPng(path("bomb.png"), QSize(30000, 30000)));
+    EXPECT_LT(QFileInfo(path("bomb.png")).size(), 4096);
+    FamilyFile family = familyWithMotherPhoto("bomb.png");
+    const auto error = family.loadPhotos();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains("30000 x 30000")) << error->toStdString();
+    EXPECT_TRUE(error->contains("megapixels")) << error->toStdString();
+    EXPECT_TRUE(family.photos.isEmpty());
+}
+
+TEST_F(FamilyPhotos, APhotoJustOverTheLimitIsRefusedAndOneUnderItIsNot)
+{
+    ASSERT_TRUE(writeHugeDeclaredPng(path("over.png"), QSize(8001, 8000)));
+    const PhotoReadResult over = PhotoReader::read(path("over.png"));
+    EXPECT_TRUE(over.image.isNull());
+    EXPECT_TRUE(over.error.contains("8001 x 8000")) << over.error.toStdString();
+
+    ASSERT_TRUE(writeThirdsPhoto(path("fine.png"), QSize(3000, 2000), Qt::green, Qt::red, Qt::blue));
+    const PhotoReadResult fine = PhotoReader::read(path("fine.png"));
+    EXPECT_TRUE(fine.error.isEmpty()) << fine.error.toStdString();
+    EXPECT_EQ(fine.image.size(), QSize(2000, 2000));
+}
+
+TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)
+{
+    QJsonArray siblings;
+    for (int i = 0; i < 100000; ++i)
+        siblings.append(QStringLiteral("S%1").arg(i));
+    const QString longName(10000, u'\u00e9');
+    QJsonObject root { { "self", longName }, { "siblings", siblings }, { "spouse", "W" },
+        { "children", QJsonArray { "K1", "K2" } } };
+    const FamilyFile family = parsed(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    EXPECT_EQ(family.record.sibling, 100000);
+    EXPECT_EQ(family.record.child, 2);
+    EXPECT_TRUE(family.record.invariantsHold());
+    EXPECT_EQ(family.record.kinvoraVal[0], longName);
+    EXPECT_EQ(family.record.kinvoraVal[6], "S0");
+    EXPECT_EQ(family.record.kinvoraVal[6 + 99999], "S99999");
+    EXPECT_EQ(family.record.kinvoraVal[family.record.spouseRow()], "W");
+    EXPECT_EQ(family.record.kinvoraVal[family.record.firstChildRow() + 1], "K2");
+}
+
+TEST(FamilyFile, FilesAreReadFromDiskAndTheirProblemsToldApart)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("family.json");
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(formatsExample);
+    file.close();
+    const FamilyFileResult ok = FamilyFileReader::read(good);
+    ASSERT_TRUE(ok.family.has_value());
+    EXPECT_EQ(ok.family->photoPaths.value(0).second, QDir(dir.path()).filePath("photos/meera.jpg"));
+
+    const FamilyFileResult missing = FamilyFileReader::read(dir.filePath("absent.json"));
+    EXPECT_FALSE(missing.family.has_value());
+    EXPECT_EQ(missing.error.kind, FamilyFileError::Kind::Unreadable);
+    EXPECT_TRUE(missing.error.message.contains(dir.filePath("absent.json")));
+
+    const FamilyFileResult folder = FamilyFileReader::read(dir.path());
+    EXPECT_FALSE(folder.family.has_value());
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+// Image files a test writes at run time.
+
+// A PNG of a few hundred bytes that declares `size` pixels: its header is honest
+// about the size, its pixel data is a sliver (a decompression bomb's shape).
+bool writeHugeDeclaredPng(const QString& path, QSize size);
+
+// A photo of three side-by-side thirds of `left`, `middle` and `right`; its centred
+// square (for a wide photo) is all `middle`.
+bool writeThirdsPhoto(const QString& path, QSize size, QColor left, QColor middle, QColor right);
+
+// A text file wearing an image's name.
+bool writeNotAnImage(const QString& path);
