@@ -1,0 +1,304 @@
+#include "chart/ChartBuilder.h"
+#include "shell/CommandLine.h"
+#include "shell/FamilyFile.h"
+#include "support/CaseName.h"
+#include "support/ImageFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    QString out, err;
+};
+
+// Runs the command line in this process, with its output captured.
+RunResult run(const QStringList& arguments)
+{
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    RunResult result;
+    result.status = runCommandLine(arguments, out, err);
+    result.out = QString::fromUtf8(out.data());
+    result.err = QString::fromUtf8(err.data());
+    return result;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString family(const QByteArray& json, const QString& name = QStringLiteral("family.json")) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        return file.fileName();
+    }
+
+    QString example() const
+    {
+        return family(R"({"self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
+            "siblings": ["Kiran"], "spouse": "Nikhil", "children": ["Ira", "Om"],
+            "uncles": [{"name": "Anil", "spouse": "Anita", "children": ["Ravi"]}], "background": "#E91E63"})");
+    }
+
+    // The chart the example family gives, to know the image's size.
+    QRectF exampleFrame() const
+    {
+        const FamilyFileResult result = FamilyFileReader::read(example());
+        return buildChart(result.family->chartInput()).frame;
+    }
+};
+
+TEST_F(CommandLine, SceneWritesTheChartsViewsAsJson)
+{
+    const RunResult r = run({ "scene", example() });
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(json["background"].toObject()["color"], "#e91e63");
+    bool userShown = false;
+    for (const QJsonValue& view : json["views"].toArray())
+        userShown |= view.toObject()["text"] == "Asha Rao";
+    EXPECT_TRUE(userShown);
+    EXPECT_FALSE(json["connectors"].toArray().isEmpty());
+}
+
+struct RenderCase {
+    const char* name;
+    const char* fileName;
+    const char* scale;
+    double factor;
+};
+
+class CommandLineRender : public CommandLine, public ::testing::WithParamInterface<RenderCase> { };
+
+TEST_P(CommandLineRender, DrawsTheChartAtItsSizeTimesTheScale)
+{
+    const RenderCase& c = GetParam();
+    QStringList args = { "render", example(), "-o", path(c.fileName) };
+    if (c.scale)
+        args << "--scale" << c.scale;
+    const RunResult r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    QFile file(path(c.fileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const QSize expected = (exampleFrame().size() * c.factor).toSize();
+    const QByteArray extension = QByteArray(c.fileName).toLower().right(4);
+    if (extension == ".png") {
+        const QImage image = QImage::fromData(data, "PNG");
+        EXPECT_EQ(image.size(), expected);
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(0xE9, 0x1E, 0x63)) << "the background colour";
+    } else if (extension == ".svg") {
+        EXPECT_TRUE(data.contains("<svg"));
+        EXPECT_TRUE(data.contains("Asha Rao"));
+    } else {
+        EXPECT_TRUE(data.startsWith("%PDF"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CommandLineRender,
+    ::testing::Values(RenderCase { "png at scale 1", "chart.png", nullptr, 1 },
+        RenderCase { "png at scale 2", "chart.png", "2", 2 },
+        RenderCase { "png with an upper case extension", "CHART.PNG", "0.5", 0.5 },
+        RenderCase { "svg", "chart.svg", nullptr, 1 }, RenderCase { "pdf", "chart.pdf", "3", 3 }),
+    RowName());
+
+TEST_F(CommandLine, PhotosNamedInTheFileAreDrawnInTheirBoxes)
+{
+    ASSERT_TRUE(writeThirdsPhoto(path("me.png"), QSize(900, 300), Qt::green, Qt::red, Qt::blue));
+    const QString json = family(R"({"self": {"name": "Me", "photo": "me.png"}})");
+    const RunResult r = run({ "render", json, "-o", path("me-chart.png") });
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QImage image(path("me-chart.png"));
+    const FamilyFileResult parsed = FamilyFileReader::read(json);
+    const ChartScene scene = buildChart(parsed.family->chartInput());
+    const QPointF box = scene.find(ViewKind::Box, 1)->center - scene.frame.topLeft();
+    for (QPointF offset : { QPointF(0, 0), QPointF(-45, 0), QPointF(45, -45) })
+        EXPECT_EQ(image.pixelColor((box + offset).toPoint()), QColor(Qt::red)) << offset.x() << "," << offset.y();
+}
+
+struct FailureCase {
+    const char* name;
+    QStringList arguments; // "{dir}" stands for the test's folder
+    QByteArray familyJson; // written to {dir}/family.json when not empty
+    int status;
+    QString errorContains;
+};
+
+class CommandLineFailure : public CommandLine, public ::testing::WithParamInterface<FailureCase> { };
+
+TEST_P(CommandLineFailure, ExitsWithItsStatusAndSaysWhat)
+{
+    const FailureCase& c = GetParam();
+    if (!c.familyJson.isEmpty())
+        family(c.familyJson);
+    if (c.errorContains.contains("bomb")) {
+        ASSERT_TRUE(writeHugeDeclaredPng(path("bomb.png"), QSize(30000, 30000)));
+    }
+    if (c.errorContains.contains("not an image")) {
+        ASSERT_TRUE(writeNotAnImage(path("text.png")));
+    }
+    QStringList args;
+    for (QString arg : c.arguments)
+        args << arg.replace("{dir}", dir.path());
+    QString expected = c.errorContains;
+    expected.replace("{dir}", dir.path());
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(expected)) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << c.name;
+    EXPECT_FALSE(QFile::exists(path("out.png"))) << c.name << ": nothing written";
+}
+
+const QByteArray validFamily = R"({"self": "Me", "father": "Dad"})";
+
+INSTANTIATE_TEST_SUITE_P(Usage, CommandLineFailure,
+    ::testing::Values(FailureCase { "no command", {}, {}, 2, "no command given" },
+        FailureCase { "an unknown command", { "draw", "x.json" }, {}, 2, "unknown command draw" },
+        FailureCase { "scene without a file", { "scene" }, {}, 2, "scene takes one family file" },
+        FailureCase { "scene with two files", { "scene", "a.json", "b.json" }, {}, 2, "scene takes one family file" },
+        FailureCase { "render without an output", { "render", "{dir}/family.json" }, validFamily, 2,
+            "render needs an output file" },
+        FailureCase { "render without a family", { "render", "-o", "{dir}/out.png" }, {}, 2,
+            "render needs a family file" },
+        FailureCase { "render to an unknown format", { "render", "{dir}/family.json", "-o", "{dir}/out.gif" },
+            validFamily, 2, "cannot tell the format of {dir}/out.gif" },
+        FailureCase { "a scale that is not a number",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "big" }, validFamily, 2,
+            "--scale needs a number greater than 0, not \"big\"" },
+        FailureCase { "a scale of zero", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "0" },
+            validFamily, 2, "--scale needs a number greater than 0" },
+        FailureCase { "an unknown option", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--dpi", "3" },
+            validFamily, 2, "unknown option --dpi" }),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(Family, CommandLineFailure,
+    ::testing::Values(
+        FailureCase { "a family refused by the forms' rules", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
+            R"({"self": "Me", "grandfather": "G"})", 2,
+            "{dir}/family.json: Father is required,if grand father is filled" },
+        FailureCase { "scene refuses the same family", { "scene", "{dir}/family.json" },
+            R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})", 2, "Father Name is Required" },
+        FailureCase { "a family file that is not JSON", { "scene", "{dir}/family.json" }, "{\"self\": ", 2,
+            "is not valid JSON" },
+        FailureCase { "a field of the wrong type", { "scene", "{dir}/family.json" },
+            R"({"self": "Me", "siblings": [1]})", 2, "\"siblings[0]\"" },
+        FailureCase { "a missing family file", { "scene", "{dir}/absent.json" }, {}, 1,
+            "cannot read {dir}/absent.json" }),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(Files, CommandLineFailure,
+    ::testing::Values(
+        FailureCase { "a missing photo", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
+            R"({"self": {"name": "Me", "photo": "gone.jpg"}})", 1, "photo {dir}/gone.jpg: no such file" },
+        FailureCase { "a photo that is not an image", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
+            R"({"self": {"name": "Me", "photo": "text.png"}})", 1, "photo {dir}/text.png: not an image" },
+        FailureCase { "a photo that is a decompression bomb",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
+            R"({"self": {"name": "Me", "photo": "bomb.png"}})", 1,
+            "photo {dir}/bomb.png: the picture is 30000 x 30000 pixels" },
+        FailureCase { "an output folder that does not exist",
+            { "render", "{dir}/family.json", "-o", "{dir}/no/such/folder/out.png" }, validFamily, 1,
+            "cannot write {dir}/no/such/folder/out.png" },
+        FailureCase { "an output over the pixel budget",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "100" }, validFamily, 1,
+            "more than the limit of 64 megapixels" }),
+    RowName());
+
+TEST_F(CommandLine, HelpAndVersion)
+{
+    const RunResult help = run({ "--help" });
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("kinvora-tree render FAMILY.json -o OUT [--scale N]"));
+    EXPECT_TRUE(help.out.contains("kinvora-tree scene FAMILY.json"));
+    const RunResult version = run({ "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("kinvora-tree ")) << version.out.toStdString();
+}
+
+TEST_F(CommandLine, AFailedRenderLeavesAnEarlierOutputAlone)
+{
+    QFile earlier(path("out.png"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    family(R"({"self": {"name": "Me", "photo": "gone.jpg"}})");
+    EXPECT_EQ(run({ "render", path("family.json"), "-o", path("out.png") }).status, 1);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+}
+
+struct InvocationCase {
+    const char* name;
+    std::vector<const char*> argv;
+    bool commandLine;
+};
+
+class Invocation : public ::testing::TestWithParam<InvocationCase> { };
+
+TEST_P(Invocation, ChoosesTheCommandLineOnlyForItsCommands)
+{
+    std::vector<char*> argv;
+    for (const char* arg : GetParam().argv)
+        argv.push_back(const_cast<char*>(arg));
+    EXPECT_EQ(isCommandLineInvocation(int(argv.size()), argv.data()), GetParam().commandLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Invocation,
+    ::testing::Values(InvocationCase { "no arguments opens the window", { "kinvora-tree" }, false },
+        InvocationCase { "Qt's own options open the window", { "kinvora-tree", "-platform", "offscreen" }, false },
+        InvocationCase { "scene", { "kinvora-tree", "scene", "f.json" }, true },
+        InvocationCase { "render", { "kinvora-tree", "render", "f.json", "-o", "x.png" }, true },
+        InvocationCase { "help", { "kinvora-tree", "--help" }, true },
+        InvocationCase { "version", { "kinvora-tree", "--version" }, true }),
+    RowName());
+
+#ifdef KINVORA_TREE_BINARY
+// The real program, started as a user would, with no display and no platform chosen.
+TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    auto start = [&](const QStringList& args) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KINVORA_TREE_BINARY), args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_tuple(process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
+    };
+    const auto [renderStatus, renderOut, renderErr] = start({ "render", example(), "-o", path("process.png") });
+    EXPECT_EQ(renderStatus, 0) << renderErr.toStdString();
+    EXPECT_TRUE(renderErr.isEmpty()) << "no noise on standard error: " << renderErr.toStdString();
+    EXPECT_EQ(QImage(path("process.png")).size(), exampleFrame().size().toSize());
+
+    const auto [sceneStatus, sceneOut, sceneErr] = start({ "scene", example() });
+    EXPECT_EQ(sceneStatus, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(sceneOut).isObject());
+
+    const auto [refusedStatus, refusedOut, refusedErr] = start({ "scene", family(R"({"self": ""})", "bad.json") });
+    EXPECT_EQ(refusedStatus, 2);
+    EXPECT_TRUE(refusedErr.contains("Name is Required"));
+}
+#endif
+
+} // namespace
