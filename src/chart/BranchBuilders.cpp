@@ -22,7 +22,8 @@ BranchDecoration BranchBuilders::setSibling2ChildWithKinvoraView(ViewId view, qi
             : m_state.box(m_state.level3leftBoxes, qint64(m_state.level3leftBoxes.size()) - 2);
         // The second father's sibling's own box: after the first one's box, and its
         // spouse's when married, whatever the number of parents.
-        const SceneView* reference = m_state.box(m_state.level2Boxes, m == 0 ? model.level2 + 1 : model.level2 + 2);
+        const SceneView* reference
+            = m_state.box(m_state.level2Boxes, m == 0 ? model.level2 + 1 : model.level2 + 2);
         std::optional<QPointF> center;
         if (n == 1 && reference)
             center = reference->center + QPointF(-100, 200);

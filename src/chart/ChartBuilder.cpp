@@ -2,4 +2,7 @@
 
 #include "chart/TreeFrameBuild.h"
 
-ChartScene buildChart(const ChartInput& input) { return TreeFrameBuild(input).build(); }
+ChartScene buildChart(const ChartInput& input)
+{
+    return TreeFrameBuild(input).build();
+}

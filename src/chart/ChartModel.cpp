@@ -4,12 +4,12 @@
 
 QString ChartModel::recordPerson(qsizetype position)
 {
-    return QStringLiteral("record/%1").arg(position);
+    return QStringLiteral("record/") + QString::number(position);
 }
 
 QString ChartModel::unclePerson(qsizetype j, qsizetype index)
 {
-    return QStringLiteral("uncle/%1/%2").arg(j).arg(index);
+    return QStringLiteral("uncle/") + QString::number(j) + QLatin1Char('/') + QString::number(index);
 }
 
 void ChartModel::splitRecord()
@@ -23,11 +23,12 @@ void ChartModel::splitRecord()
             continue;
         const QString& name = kinvoraArr[p];
         const bool filled = !name.isEmpty();
+        const QString person = filled ? recordPerson(p) : QString();
         int level = 0;
         if (p == 0) {
             if (filled) {
                 kinvoraSibling.append(name);
-                kinvoraSiblingPerson.append(recordPerson(p));
+                kinvoraSiblingPerson.append(person);
                 level = 3;
             }
         } else if (p == 1 || p == 3) {
@@ -45,7 +46,7 @@ void ChartModel::splitRecord()
         } else if (p <= 5 + s) {
             if (filled) {
                 kinvoraSibling.append(name);
-                kinvoraSiblingPerson.append(recordPerson(p));
+                kinvoraSiblingPerson.append(person);
                 level = 3;
             }
         } else if (p == 6 + s) {
@@ -54,19 +55,19 @@ void ChartModel::splitRecord()
             if (filled) {
                 wife = 1;
                 kinvoraSibling.append(name);
-                kinvoraSiblingPerson.append(recordPerson(p));
+                kinvoraSiblingPerson.append(person);
                 level = 3;
             }
         } else if (married) {
             if (filled) {
                 kinvoraChild.append(name);
-                kinvoraChildPerson.append(recordPerson(p));
+                kinvoraChildPerson.append(person);
                 level = 4;
             }
         }
         if (p == 6 && !filled)
             --sibling;
-        kinvoraLevel.append(LevelEntry { name, level, p });
+        kinvoraLevel.append(LevelEntry { name, level, p, person });
     }
     sibling = sibling + wife + 1;
 }

@@ -7,11 +7,13 @@
 
 // One level entry: "Title" is the name at that record position (also when empty),
 // "Level" the chart level 0 to 4 (0: not drawn). `position` is the index in
-// kinvoraArr, kept so a box can say whom it shows.
+// kinvoraArr, kept so a box can say whom it shows ("record/<position>", empty when
+// nobody is named there).
 struct LevelEntry {
     QString title;
     int level = 0;
     qsizetype position = 0;
+    QString person;
 };
 
 // Summary of one father's sibling: "SiblingVal" (the entry as handed over),

@@ -15,7 +15,8 @@ void FatherSiblingLayout::build()
     ChartModel& model = m_state.model;
     model.computeSides();
     // Uncles and aunts hang from the father's line: without a parent box there is nothing to join them to.
-    const bool drawn = !model.finalDictArray.isEmpty() && m_state.box(m_state.level2Boxes, 0) && model.level2 > 0;
+    const bool drawn
+        = !model.finalDictArray.isEmpty() && m_state.box(m_state.level2Boxes, 0) && model.level2 > 0;
     if (drawn) {
         placeBoxes();
         connectBoxes();
@@ -134,7 +135,8 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
     const qsizetype n = model.finalDictArray.size();
 
     const qint64 firstLevel3Tag = model.kinvoraTreeLevel3.isEmpty() ? 0 : model.kinvoraTreeLevel3.front();
-    const qint64 c = leftSide ? model.childOf(0) : (n == 2 ? model.childOf(1) : (n >= 3 ? model.childOf(2) : 0));
+    const qint64 c
+        = leftSide ? model.childOf(0) : (n == 2 ? model.childOf(1) : (n >= 3 ? model.childOf(2) : 0));
     const bool twoParents = model.level2 >= 2 && m_state.level2Boxes.size() >= 2;
     const ViewId anchor = !leftSide && twoParents ? m_state.level2Boxes[1] : m_state.level2Boxes[0];
     const qint64 count = names.size();
@@ -161,8 +163,8 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
         }
 
         const QPointF center = canvas.view(id)->center;
-        const ViewId button
-            = canvas.createView(ChartBuildState::photoButton((leftSide ? 2000 : 3000) + i, center, persons[i]));
+        const ViewId button = canvas.createView(
+            ChartBuildState::photoButton((leftSide ? 2000 : 3000) + i, center, persons[i]));
         const ViewId label = canvas.addView(ChartBuildState::caption(center, names[i], persons[i]));
         group.connectors.push_back(canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -100)));
         canvas.addSubview(id);
@@ -216,11 +218,12 @@ qsizetype FatherSiblingLayout::addGroupBar(const CousinGroup& group)
 {
     const SceneView* first = m_state.canvas.view(group.firstBox);
     const SceneView* last = m_state.canvas.view(group.lastBox);
-    return m_state.canvas.addConnector(QRectF(
-        first->center.x(), first->center.y() - 100, last->center.x() - first->center.x(), lineWidth));
+    return m_state.canvas.addConnector(
+        QRectF(first->center.x(), first->center.y() - 100, last->center.x() - first->center.x(), lineWidth));
 }
 
-void FatherSiblingLayout::separateOuterGroup(const CousinGroup& inner, const CousinGroup& outer, bool leftSide)
+void FatherSiblingLayout::separateOuterGroup(
+    const CousinGroup& inner, const CousinGroup& outer, bool leftSide)
 {
     // The outer sibling's cousins are placed from its own box, which may leave its
     // first cousin on top of the inner sibling's last one: move them outwards.
@@ -228,7 +231,8 @@ void FatherSiblingLayout::separateOuterGroup(const CousinGroup& inner, const Cou
         return;
     const SceneView* before = m_state.canvas.view(inner.lastBox);
     const SceneView* first = m_state.canvas.view(outer.firstBox);
-    const double gap = leftSide ? before->center.x() - first->center.x() : first->center.x() - before->center.x();
+    const double gap
+        = leftSide ? before->center.x() - first->center.x() : first->center.x() - before->center.x();
     if (gap >= cousinSpacing)
         return;
     const QPointF delta((leftSide ? -1 : 1) * (cousinSpacing - gap), 0);

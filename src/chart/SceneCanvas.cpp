@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void SceneCanvas::reserve(qsizetype views, qsizetype connectors)
+{
+    m_slots.reserve(size_t(std::max<qsizetype>(views, 0)));
+    m_connectors.reserve(size_t(std::max<qsizetype>(connectors, 0)));
+}
+
 ViewId SceneCanvas::createView(SceneView view)
 {
     m_slots.push_back(Slot { std::move(view), 0 });
@@ -60,19 +66,21 @@ QRectF* SceneCanvas::connector(qsizetype index)
     return &m_connectors[size_t(index)];
 }
 
-std::vector<SceneView> SceneCanvas::viewsBackToFront() const
+std::vector<SceneView> SceneCanvas::takeViewsBackToFront()
 {
-    std::vector<const Slot*> added;
-    added.reserve(m_slots.size());
-    for (const Slot& slot : m_slots) {
+    // Stacking keys are unique and below m_nextKey, so one pass puts the views in order.
+    std::vector<Slot*> byKey(size_t(m_nextKey), nullptr);
+    for (Slot& slot : m_slots) {
         if (slot.stackKey != 0)
-            added.push_back(&slot);
+            byKey[size_t(slot.stackKey)] = &slot;
     }
-    std::sort(added.begin(), added.end(),
-        [](const Slot* a, const Slot* b) { return a->stackKey < b->stackKey; });
     std::vector<SceneView> views;
-    views.reserve(added.size());
-    for (const Slot* slot : added)
-        views.push_back(slot->view);
+    views.reserve(m_slots.size());
+    for (Slot* slot : byKey) {
+        if (slot)
+            views.push_back(std::move(slot->view));
+    }
+    m_slots.clear();
+    m_nextKey = 1;
     return views;
 }

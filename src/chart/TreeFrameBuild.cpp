@@ -7,9 +7,15 @@ namespace {
 
 constexpr double lineWidth = 3;
 
-double widthOf(const SceneView& view) { return view.size.width(); }
+double widthOf(const SceneView& view)
+{
+    return view.size.width();
+}
 
-QRectF upLine(const SceneView& box) { return QRectF(box.center.x(), box.center.y() - 100, lineWidth, 100); }
+QRectF upLine(const SceneView& box)
+{
+    return QRectF(box.center.x(), box.center.y() - 100, lineWidth, 100);
+}
 
 } // namespace
 
@@ -29,6 +35,9 @@ ChartScene TreeFrameBuild::build()
 {
     ChartModel& model = m_state.model;
     model.splitRecord();
+    // Three views per person, up to five for a cousin; about two lines per person.
+    const qsizetype people = model.kinvoraLevel.size() + 8 * ChartModel::maxFatherSiblings;
+    m_state.canvas.reserve(3 * people + 8 * ChartModel::maxFatherSiblings, 2 * people);
     registerBoxes();
     model.summarizeFatherSiblings();
 
@@ -46,7 +55,7 @@ ChartScene TreeFrameBuild::build()
     scene.rootSize = m_input.rootSize;
     scene.contentSize = m_input.contentSize;
     scene.background = m_input.selectimageName;
-    scene.views = m_state.canvas.viewsBackToFront();
+    scene.views = m_state.canvas.takeViewsBackToFront();
     scene.connectors = m_state.canvas.takeConnectors();
     applyChartExtent(scene);
     return scene;
@@ -64,7 +73,7 @@ void TreeFrameBuild::registerBoxes()
             continue;
         }
         static constexpr double heightFactor[] = { 0, 0.2, 0.4, 0.7, 1.0 };
-        SceneView box = ChartBuildState::personBox(i + 1, ChartModel::recordPerson(entry.position));
+        SceneView box = ChartBuildState::personBox(i + 1, entry.person);
         box.center = QPointF(width * 0.5, height * heightFactor[entry.level]);
         const ViewId id = m_state.canvas.addView(std::move(box));
         switch (entry.level) {
@@ -172,7 +181,10 @@ void TreeFrameBuild::layoutGrandparents()
     canvas.bringSubviewToFront(parentId);
 }
 
-void TreeFrameBuild::layoutFatherSiblings() { FatherSiblingLayout(m_state).build(); }
+void TreeFrameBuild::layoutFatherSiblings()
+{
+    FatherSiblingLayout(m_state).build();
+}
 
 void TreeFrameBuild::shiftLowerLevels()
 {
@@ -265,8 +277,8 @@ void TreeFrameBuild::layoutChildren()
     if (!middleChild)
         return;
     const double w = widthOf(*left);
-    middleChild->center = QPointF(left->center.x() + (right->center.x() - left->center.x()) * 0.5,
-        left->center.y() + 2 * w);
+    middleChild->center
+        = QPointF(left->center.x() + (right->center.x() - left->center.x()) * 0.5, left->center.y() + 2 * w);
     canvas.addConnector(QRectF(middleChild->center.x(), middleChild->center.y() - 2 * widthOf(*middleChild),
         lineWidth, 2 * widthOf(*middleChild)));
     if (model.child <= 1)
@@ -306,7 +318,7 @@ Caption titleAt(const ChartModel& model, qsizetype index)
     if (index < 0 || index >= model.kinvoraLevel.size())
         return {};
     const LevelEntry& entry = model.kinvoraLevel[index];
-    return { entry.title, ChartModel::recordPerson(entry.position) };
+    return { entry.title, entry.person.isEmpty() ? ChartModel::recordPerson(entry.position) : entry.person };
 }
 
 Caption fatherSiblingName(const ChartModel& model, qint64 index)

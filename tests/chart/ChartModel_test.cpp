@@ -94,9 +94,8 @@ FamilyFixture everyRowFilledButEmptySecondBrother()
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartModel, RecordSplit,
-    testing::Values(
-        SplitCase { "an unmarried user with the one brother row left empty draws the user alone",
-            FamilyFixture {}, { 3, 0, 0, 0, 0, 0, 0, 0 }, 1, 0, { "Asha" }, {}, { 1 } },
+    testing::Values(SplitCase { "an unmarried user with the one brother row left empty draws the user alone",
+                        FamilyFixture {}, { 3, 0, 0, 0, 0, 0, 0, 0 }, 1, 0, { "Asha" }, {}, { 1 } },
         SplitCase { "a married user with a brother puts the spouse on level 3 and the children on level 4",
             marriedWithBrotherAndTwoChildren(), { 3, 0, 0, 0, 0, 3, 0, 3, 4, 4, 0 }, 3, 1,
             { "Asha", "Kiran", "Nikhil" }, { "Ira", "Om" }, { 1, 6, 8 } },
@@ -148,8 +147,8 @@ TEST(ChartModel, summariesCountSpouseAndNamedCousinsOnly)
     EXPECT_EQ(model.finalDictArray[1].married, 0) << "an empty spouse field is not a marriage";
     EXPECT_EQ(model.finalDictArray[2].married, 0);
     EXPECT_EQ(model.FatherlevelSibling, QStringList({ "Anil", "Anita", "Suresh", "Gopal" }));
-    EXPECT_EQ(model.FatherlevelSiblingPerson,
-        QStringList({ "uncle/0/0", "uncle/0/2", "uncle/1/0", "uncle/2/0" }));
+    EXPECT_EQ(
+        model.FatherlevelSiblingPerson, QStringList({ "uncle/0/0", "uncle/0/2", "uncle/1/0", "uncle/2/0" }));
     EXPECT_EQ(model.fatherSib, 4);
     EXPECT_EQ(model.fathersibTotalMarried, 1);
     EXPECT_EQ(model.Fatherleftchild, QStringList({ "Ravi", "Tara" }));
@@ -209,7 +208,8 @@ TEST(ChartModel, aListLongerThanTheFormsAllowDrawsOnlyTheFirstFour)
     FamilyFixture family;
     family.father = "Vikram";
     for (int j = 0; j < 6; ++j)
-        family.uncles.append(marriedUncle(QStringLiteral("U%1").arg(j), "s", { QStringLiteral("c%1").arg(j) }));
+        family.uncles.append(
+            marriedUncle(QStringLiteral("U%1").arg(j), "s", { QStringLiteral("c%1").arg(j) }));
     const ChartModel model = builtModel(family);
     EXPECT_EQ(model.finalDictArray.size(), 4);
     EXPECT_EQ(model.Fatherleftchild, QStringList({ "c0", "c1" }));

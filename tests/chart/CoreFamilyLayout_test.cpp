@@ -12,9 +12,15 @@ using probe::hasConnector;
 
 namespace {
 
-ChartScene sceneOf(const FamilyFixture& family) { return buildChart(family.chartInput()); }
+ChartScene sceneOf(const FamilyFixture& family)
+{
+    return buildChart(family.chartInput());
+}
 
-std::vector<QRectF> connectorsOf(const ChartScene& scene) { return scene.connectors; }
+std::vector<QRectF> connectorsOf(const ChartScene& scene)
+{
+    return scene.connectors;
+}
 
 TEST(CoreFamilyLayout, theUserAloneIsOneBoxWithCaptionAndPhotoButtonAndNoLines)
 {
@@ -100,7 +106,8 @@ TEST(CoreFamilyLayout, onlyTheMotherTakesTheFathersPlaceAndShowsHerName)
     EXPECT_EQ(probe::showing(scene, ViewKind::Label, "record/3")->text, "Meera");
     EXPECT_EQ(probe::showing(scene, ViewKind::Button, "record/3")->tag, 53);
     EXPECT_EQ(connectorsOf(scene),
-        std::vector<QRectF>({ QRectF(212, 644, 100, 3), QRectF(312, 644, 3, 100), QRectF(312, 744, 3, 100) }));
+        std::vector<QRectF>(
+            { QRectF(212, 644, 100, 3), QRectF(312, 644, 3, 100), QRectF(312, 744, 3, 100) }));
 }
 
 TEST(CoreFamilyLayout, theRowShowsBrothersFromTheLeftThenTheUserAndSpouseThenTheRest)
@@ -191,7 +198,8 @@ TEST_P(SiblingBarWithSpouse, joinsBrothersAndSistersButNeverHangsOverTheSpouseAl
 INSTANTIATE_TEST_SUITE_P(CoreFamilyLayout, SiblingBarWithSpouse,
     testing::Values(SiblingBarCase { "no brother or sister draws no bar", { "" }, std::nullopt, 112 },
         SiblingBarCase { "one brother ends the bar at the user", { "B1" }, QRectF(112, 744, 200, 3), 512 },
-        SiblingBarCase { "two brothers end the bar at the user", { "B1", "B2" }, QRectF(-88, 744, 400, 3), 512 },
+        SiblingBarCase {
+            "two brothers end the bar at the user", { "B1", "B2" }, QRectF(-88, 744, 400, 3), 512 },
         SiblingBarCase { "a brother right of the spouse makes the bar span the row", { "B1", "B2", "B3" },
             QRectF(-88, 744, 800, 3), 512 },
         SiblingBarCase { "empty brother rows do not stretch the bar onto the spouse", { "B1", "", "" },
@@ -225,8 +233,8 @@ TEST(CoreFamilyLayout, viewsStackInTheToolkitsOrder)
         rest.append(view.kind == ViewKind::Button ? QString::number(view.tag) : view.text);
     }
     EXPECT_EQ(rest,
-        QStringList({ "29", "Raghav", "30", "Lata", "52", "Vikram", "53", "Meera", "71", "B1", "76", "B2", "77",
-            "Asha", "79", "Nikhil", "130", "C1", "131", "C2", "132", "C3" }));
+        QStringList({ "29", "Raghav", "30", "Lata", "52", "Vikram", "53", "Meera", "71", "B1", "76", "B2",
+            "77", "Asha", "79", "Nikhil", "130", "C1", "131", "C2", "132", "C3" }));
 }
 
 TEST(CoreFamilyLayout, captionsAndButtonsSayWhomTheirBoxShows)

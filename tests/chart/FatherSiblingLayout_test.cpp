@@ -11,7 +11,10 @@ using probe::hasConnector;
 
 namespace {
 
-ChartScene sceneOf(const FamilyFixture& family) { return buildChart(family.chartInput()); }
+ChartScene sceneOf(const FamilyFixture& family)
+{
+    return buildChart(family.chartInput());
+}
 
 FamilyFixture withFather(QList<UncleFixture> uncles)
 {
@@ -57,14 +60,14 @@ TEST(FatherSiblingLayout, oneMarriedSiblingWithAChildHasACoupleLineADropLineAndT
     EXPECT_EQ(probe::showing(scene, ViewKind::Label, "uncle/0/3")->center, QPointF(-88, 904));
     EXPECT_EQ(scene.connectors,
         std::vector<QRectF>({ QRectF(212, 644, 100, 3), QRectF(312, 644, 3, 300), QRectF(-188, 644, 200, 3),
-            QRectF(-88, 644, 3, 100), QRectF(12, 644, 3, -80), QRectF(212, 564, 3, 80), QRectF(12, 564, 200, 3),
-            QRectF(-88, 844, 3, -100), QRectF(312, 944, 3, 100) }));
+            QRectF(-88, 644, 3, 100), QRectF(12, 644, 3, -80), QRectF(212, 564, 3, 80),
+            QRectF(12, 564, 200, 3), QRectF(-88, 844, 3, -100), QRectF(312, 944, 3, 100) }));
 }
 
 TEST(FatherSiblingLayout, twoMarriedSiblingsMakeOneCoupleOnEachSideAndMoveTheUser400Down)
 {
-    const ChartScene scene
-        = sceneOf(withParents({ marriedUncle("Anil", "Anita", { "" }), marriedUncle("Gita", "Ram", { "" }) }));
+    const ChartScene scene = sceneOf(
+        withParents({ marriedUncle("Anil", "Anita", { "" }), marriedUncle("Gita", "Ram", { "" }) }));
     EXPECT_EQ(boxOf(scene, "uncle/0/0"), QPointF(12, 644));
     EXPECT_EQ(boxOf(scene, "uncle/0/2"), QPointF(-188, 644));
     EXPECT_EQ(boxOf(scene, "uncle/1/0"), QPointF(612, 644));
@@ -95,8 +98,8 @@ TEST(FatherSiblingLayout, withThreeSiblingsTheBarRunsFromTheSecondToTheThird)
 
 TEST(FatherSiblingLayout, withOneParentTheRightSideGrowsFromTheFather)
 {
-    TreeFrameBuild build(withFather({ marriedUncle("A", "a", {}), marriedUncle("B", "b", { "b1", "b2", "b3" }),
-                                        unmarriedUncle("C") })
+    TreeFrameBuild build(withFather(
+        { marriedUncle("A", "a", {}), marriedUncle("B", "b", { "b1", "b2", "b3" }), unmarriedUncle("C") })
                              .chartInput());
     const ChartScene scene = build.build();
     EXPECT_EQ(build.model().kinvoraTreeLevel2, QList<qint64>({ 2, 102, 103, 104, 105, 202 }));
@@ -130,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(FatherSiblingLayout, ParentsDropLine,
         DropLineCase { "one side used makes it 300 long", true, { unmarriedUncle("A") }, 1044 },
         DropLineCase { "one side used with a lone father makes it 300 long", false,
             { marriedUncle("A", "a", { "a1" }) }, 1044 },
-        DropLineCase { "both sides used make it 500 long", true, { unmarriedUncle("A"), unmarriedUncle("B") },
-            1244 },
+        DropLineCase {
+            "both sides used make it 500 long", true, { unmarriedUncle("A"), unmarriedUncle("B") }, 1244 },
         DropLineCase { "four siblings on both sides of a lone father make it 500 long", false,
             { unmarriedUncle("A"), unmarriedUncle("B"), unmarriedUncle("C"), unmarriedUncle("D") }, 1244 }),
     RowName());
@@ -163,10 +166,9 @@ TEST_P(InnerCousins, standOnTheRowBelowTheParentsAsTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(FatherSiblingLayout, InnerCousins,
-    testing::Values(
-        InnerCousinCase { "three on the left start 30 right of the father and step 180",
-            false, { marriedUncle("A", "a", { "a1", "a2", "a3" }) },
-            { "uncle/0/3", "uncle/0/4", "uncle/0/5" }, { 242, 62, -118 } },
+    testing::Values(InnerCousinCase { "three on the left start 30 right of the father and step 180", false,
+                        { marriedUncle("A", "a", { "a1", "a2", "a3" }) },
+                        { "uncle/0/3", "uncle/0/4", "uncle/0/5" }, { 242, 62, -118 } },
         InnerCousinCase { "four on the left step 120", false,
             { marriedUncle("A", "a", { "a1", "a2", "a3", "a4" }) },
             { "uncle/0/3", "uncle/0/4", "uncle/0/5", "uncle/0/6" }, { 242, 122, 2, -118 } },
@@ -175,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(FatherSiblingLayout, InnerCousins,
         InnerCousinCase { "two on the right stand 200 apart", true,
             { unmarriedUncle("A"), marriedUncle("B", "b", { "b1", "b2" }) }, { "uncle/1/3", "uncle/1/4" },
             { 612, 812 } },
-        InnerCousinCase { "three on the right with two parents start 30 right of the mother and step 160", true,
-            { unmarriedUncle("A"), marriedUncle("B", "b", { "b1", "b2", "b3" }) },
+        InnerCousinCase { "three on the right with two parents start 30 right of the mother and step 160",
+            true, { unmarriedUncle("A"), marriedUncle("B", "b", { "b1", "b2", "b3" }) },
             { "uncle/1/3", "uncle/1/4", "uncle/1/5" }, { 442, 602, 762 } },
-        InnerCousinCase { "three on the right with one parent start 160 right of the father and step 110", false,
-            { unmarriedUncle("A"), marriedUncle("B", "b", { "b1", "b2", "b3" }) },
+        InnerCousinCase { "three on the right with one parent start 160 right of the father and step 110",
+            false, { unmarriedUncle("A"), marriedUncle("B", "b", { "b1", "b2", "b3" }) },
             { "uncle/1/3", "uncle/1/4", "uncle/1/5" }, { 372, 482, 592 } }),
     RowName());
 

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-void PrintTo(const QPointF& point, std::ostream* os) { *os << "(" << point.x() << ", " << point.y() << ")"; }
+void PrintTo(const QPointF& point, std::ostream* os)
+{
+    *os << "(" << point.x() << ", " << point.y() << ")";
+}
 
 void PrintTo(const QRectF& rect, std::ostream* os)
 {
     *os << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
+}
+
+void PrintTo(const QSizeF& size, std::ostream* os)
+{
+    *os << size.width() << " x " << size.height();
 }
 
 namespace probe {
@@ -38,7 +46,10 @@ std::vector<const SceneView*> viewsOf(const ChartScene& scene, ViewKind kind)
     return views;
 }
 
-bool hasConnector(const ChartScene& scene, const QRectF& rect) { return countConnectors(scene, rect) > 0; }
+bool hasConnector(const ChartScene& scene, const QRectF& rect)
+{
+    return countConnectors(scene, rect) > 0;
+}
 
 qsizetype countConnectors(const ChartScene& scene, const QRectF& rect)
 {

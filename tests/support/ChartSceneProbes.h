@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 
 #include <ostream>
 #include <vector>
@@ -11,6 +12,7 @@
 // Readable failure messages for geometry.
 void PrintTo(const QPointF& point, std::ostream* os);
 void PrintTo(const QRectF& rect, std::ostream* os);
+void PrintTo(const QSizeF& size, std::ostream* os);
 
 namespace probe {
 

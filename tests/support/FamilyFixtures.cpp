@@ -56,7 +56,10 @@ ChartInput FamilyFixture::chartInput() const
     return input;
 }
 
-UncleFixture unmarriedUncle(const QString& name) { return UncleFixture { name, false, QString(), {} }; }
+UncleFixture unmarriedUncle(const QString& name)
+{
+    return UncleFixture { name, false, QString(), {} };
+}
 
 UncleFixture marriedUncle(const QString& name, const QString& spouse, const QStringList& cousins)
 {
