@@ -3,10 +3,7 @@
 #include "entry/MainFormRows.h"
 #include "entry/NameCapitalization.h"
 #include "entry/ui/ButtonTableViewCell.h"
-#if __has_include("entry/ui/FatherSiblingViewController.h")
 #include "entry/ui/FatherSiblingViewController.h"
-#define HAS_SIBLING_FORM 1
-#endif
 #include "entry/ui/RemovableTableCell.h"
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
@@ -254,7 +251,6 @@ void FirstViewController::fathersibling()
         presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
         return;
     }
-#ifdef HAS_SIBLING_FORM
     QString error;
     auto* form = qobject_cast<FatherSiblingViewController*>(
         Storyboard::main().instantiateViewController(QStringLiteral("FatherSiblingViewController"), &error));
@@ -266,5 +262,4 @@ void FirstViewController::fathersibling()
     form->delegate = this;
     form->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
     presentViewController(form, true);
-#endif
 }
