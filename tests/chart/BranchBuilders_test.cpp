@@ -107,6 +107,7 @@ struct BranchCase {
     QList<UncleFixture> uncles;
     QStringList persons;
     QList<double> xs;
+    friend void PrintTo(const BranchCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class BranchPlacement : public testing::TestWithParam<BranchCase> { };

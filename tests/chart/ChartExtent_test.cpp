@@ -13,6 +13,7 @@ struct ExtentCase {
     QRectF frame;
     double scrollviewHeight;
     double scrollviewWidth;
+    friend void PrintTo(const ExtentCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ChartExtent : public testing::TestWithParam<ExtentCase> { };

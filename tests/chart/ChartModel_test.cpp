@@ -44,6 +44,7 @@ struct SplitCase {
     QStringList kinvoraSibling;
     QStringList kinvoraChild;
     QList<qint64> level3Tags;
+    friend void PrintTo(const SplitCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class RecordSplit : public testing::TestWithParam<SplitCase> { };
@@ -168,6 +169,7 @@ struct SidesCase {
     qint64 rightChildren;
     QStringList left;
     QStringList right;
+    friend void PrintTo(const SidesCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class FatherSiblingSides : public testing::TestWithParam<SidesCase> { };

@@ -234,6 +234,7 @@ struct MalformedCase {
     QList<QStringList> fatherSibling;
     qint64 sibling;
     qint64 child;
+    friend void PrintTo(const MalformedCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class MalformedInput : public testing::TestWithParam<MalformedCase> { };

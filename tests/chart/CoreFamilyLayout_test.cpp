@@ -165,6 +165,7 @@ struct SiblingBarCase {
     QStringList siblings;
     std::optional<QRectF> bar; // the one horizontal line 100 above the user's row
     double spouseX;
+    friend void PrintTo(const SiblingBarCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class SiblingBarWithSpouse : public testing::TestWithParam<SiblingBarCase> { };

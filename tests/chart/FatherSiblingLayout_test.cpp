@@ -114,6 +114,7 @@ struct DropLineCase {
     bool mother;
     QList<UncleFixture> uncles;
     double userY;
+    friend void PrintTo(const DropLineCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ParentsDropLine : public testing::TestWithParam<DropLineCase> { };
@@ -153,6 +154,7 @@ struct InnerCousinCase {
     QList<UncleFixture> uncles;
     QStringList persons;
     QList<double> xs;
+    friend void PrintTo(const InnerCousinCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class InnerCousins : public testing::TestWithParam<InnerCousinCase> { };
