@@ -1,12 +1,12 @@
 #include "chart/SceneExporter.h"
 
 #include "chart/BackgroundCatalog.h"
+#include "chart/PngEncoder.h"
 #include "chart/ScenePainter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -122,14 +122,16 @@ QImage SceneExporter::renderImage(const ChartScene& scene, double scale)
 
 bool SceneExporter::writePng(QIODevice* device, const QImage& image, QString* errorString)
 {
-    QImageWriter writer(device, "png");
-    // Quality 90 is zlib's fastest level: a chart is mostly flat colour, so it
-    // still packs well, at several times the speed of the default level.
-    writer.setQuality(90);
-    if (writer.write(image))
+    const QByteArray png = PngEncoder::encode(image);
+    if (png.isEmpty()) {
+        if (errorString)
+            *errorString = tr("could not compress the picture");
+        return false;
+    }
+    if (device->write(png) == png.size())
         return true;
     if (errorString)
-        *errorString = writer.errorString();
+        *errorString = device->errorString();
     return false;
 }
 

@@ -1,0 +1,169 @@
+// Drawing the largest chart the forms allow versus encoding it as PNG: painting
+// must cost less than the encoding, which decides how long `render` takes.
+#include "chart/ChartBuilder.h"
+#include "chart/PngEncoder.h"
+#include "chart/SceneExporter.h"
+#include "chart/ScenePainter.h"
+#include "shell/FamilyFile.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 2 parents, 2 grandparents, 6 brothers and sisters, married with 5 children, and
+// 4 uncles and aunts, all married, with 4 cousins each.
+const QByteArray largestFamily = R"({
+  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
+  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
+  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
+  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
+  "uncles": [
+    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
+    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
+    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
+    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}]
+})";
+
+ChartScene largestScene(const QString& background = QStringLiteral("90A4AE"))
+{
+    FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
+    ChartInput input = result.family->chartInput();
+    input.selectimageName = background;
+    return buildChart(input);
+}
+
+QImage blankImage(const ChartScene& scene, double scale)
+{
+    return QImage(SceneExporter::outputSize(scene, scale), QImage::Format_RGB32);
+}
+
+void paint(QImage& image, const ChartScene& scene, double scale)
+{
+    const QRectF area = SceneExporter::chartArea(scene);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    ScenePainter::paintBackground(painter, area, scene.background);
+    ScenePainter::paintScene(painter, scene, area);
+}
+
+void setCounters(benchmark::State& state, const QImage& image)
+{
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
+}
+
+// Background colour and chart, into a ready image: what the screen and the
+// capture pay for a full paint.
+void BM_PaintLargestFamily(benchmark::State& state)
+{
+    const double scale = double(state.range(0));
+    const ChartScene scene = largestScene();
+    QImage image = blankImage(scene, scale);
+    for (auto _ : state) {
+        paint(image, scene, scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setCounters(state, image);
+}
+BENCHMARK(BM_PaintLargestFamily)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same with a background picture, drawn from its vectors at the output's size.
+void BM_PaintLargestFamilyOnPicture(benchmark::State& state)
+{
+    const double scale = double(state.range(0));
+    const ChartScene scene = largestScene(QStringLiteral("background_two.png"));
+    QImage image = blankImage(scene, scale);
+    for (auto _ : state) {
+        paint(image, scene, scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setCounters(state, image);
+}
+BENCHMARK(BM_PaintLargestFamilyOnPicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The PNG encoding of that image with the exporter's settings.
+void BM_EncodeLargestFamilyPng(benchmark::State& state)
+{
+    const double scale = double(state.range(0));
+    const ChartScene scene = largestScene();
+    QImage image = blankImage(scene, scale);
+    paint(image, scene, scale);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SceneExporter::writePng(&buffer, image);
+        bytes = buffer.size();
+    }
+    setCounters(state, image);
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_EncodeLargestFamilyPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Qt's general PNG writer, for comparison: quality -1 is its default, 100 stores
+// without compression, 85 is zlib's fastest level.
+void BM_EncodeLargestFamilyPngQuality(benchmark::State& state)
+{
+    const ChartScene scene = largestScene();
+    QImage image = blankImage(scene, 1.0);
+    paint(image, scene, 1.0);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(int(state.range(0)));
+        writer.write(image);
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_EncodeLargestFamilyPngQuality)->Arg(-1)->Arg(100)->Arg(85)->Unit(benchmark::kMillisecond);
+
+// The encoder alone, with the number of bands given.
+void BM_EncodeLargestFamilyPngEncoder(benchmark::State& state)
+{
+    const double scale = double(state.range(0));
+    const ChartScene scene = largestScene();
+    QImage image = blankImage(scene, scale);
+    paint(image, scene, scale);
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes = PngEncoder::encode(image, int(state.range(1))).size();
+    state.counters["bytes"] = double(bytes);
+}
+// One band (a single core) against one per core.
+BENCHMARK(BM_EncodeLargestFamilyPngEncoder)->Args({ 1, 1 })->Args({ 1, 0 })->Unit(benchmark::kMillisecond);
+
+// Everything `render` does after start-up: read, build, paint, encode.
+void BM_RenderLargestFamilyToPng(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
+        const ChartScene scene = buildChart(result.family->chartInput());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SceneExporter exporter;
+        exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0);
+        benchmark::DoNotOptimize(buffer.data().constData());
+    }
+}
+BENCHMARK(BM_RenderLargestFamilyToPng)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

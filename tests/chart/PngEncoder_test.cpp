@@ -1,0 +1,76 @@
+#include "chart/PngEncoder.h"
+#include "support/CaseName.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Flat areas, lines, text and noise: everything a chart or a photo puts in a row.
+QImage sample(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(QColor(0x90, 0xA4, 0xAE, 255));
+    QPainter painter(&image);
+    painter.fillRect(QRect(10, 10, size.width() / 2, size.height() / 3), Qt::black);
+    painter.fillRect(QRect(0, size.height() / 2, size.width(), 3), Qt::white);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size.width(), size.height()), Qt::AlignCenter, QStringLiteral("Asha Rao"));
+    painter.end();
+    QRandomGenerator random(7);
+    for (int y = size.height() * 3 / 4; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | (format == QImage::Format_RGB32 ? 0xFF000000u : 0u));
+    return image;
+}
+
+struct EncodeCase {
+    const char* name;
+    QSize size;
+    QImage::Format format;
+    int bands;
+};
+
+class PngRoundTrip : public ::testing::TestWithParam<EncodeCase> { };
+
+TEST_P(PngRoundTrip, DecodesToTheSamePixels)
+{
+    const EncodeCase& c = GetParam();
+    const QImage original = sample(c.size, c.format);
+    const QByteArray png = PngEncoder::encode(original, c.bands);
+    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png, "PNG")) << c.name;
+    ASSERT_EQ(decoded.size(), c.size);
+    EXPECT_EQ(decoded.hasAlphaChannel(), original.hasAlphaChannel()) << c.name;
+    const QImage want = original.convertToFormat(QImage::Format_ARGB32);
+    const QImage got = decoded.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < c.size.height(); ++y)
+        differing += std::memcmp(want.constScanLine(y), got.constScanLine(y), size_t(c.size.width()) * 4) != 0;
+    EXPECT_EQ(differing, 0) << c.name << ": rows that changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PngRoundTrip,
+    ::testing::Values(EncodeCase { "opaque in one band", { 300, 200 }, QImage::Format_RGB32, 1 },
+        EncodeCase { "opaque in two bands", { 640, 480 }, QImage::Format_RGB32, 2 },
+        EncodeCase { "opaque in uneven bands", { 333, 101 }, QImage::Format_RGB32, 7 },
+        EncodeCase { "more bands than rows", { 50, 3 }, QImage::Format_RGB32, 16 },
+        EncodeCase { "one pixel", { 1, 1 }, QImage::Format_RGB32, 0 },
+        EncodeCase { "with alpha", { 257, 130 }, QImage::Format_ARGB32, 3 },
+        EncodeCase { "a large picture split by cores", { 1400, 900 }, QImage::Format_RGB32, 0 }),
+    RowName());
+
+TEST(PngEncoder, FlatChartsPackSmall)
+{
+    QImage image(2000, 1000, QImage::Format_RGB32);
+    image.fill(QColor(0x90, 0xA4, 0xAE));
+    // Under 1 % of the 6 MB of pixels.
+    EXPECT_LT(PngEncoder::encode(image).size(), 60'000);
+    EXPECT_TRUE(PngEncoder::encode(QImage()).isEmpty());
+}
+
+} // namespace
