@@ -32,11 +32,12 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     auto* button = new Button(parent);
     button->setText(text);
     button->setFont(Theme::font(16, bold ? QFont::DemiBold : QFont::Normal));
-    button->setMinimumSize(Theme::touchTarget + 20, Theme::touchTarget);
+    button->setMinimumHeight(Theme::touchTarget);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Like a bar button on a phone: tapping it leaves the keyboard where it is.
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " padding: 0 12px; }"
+                                         " padding: 0 10px; }"
                                          "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
             .arg(color.name()));
     return button;
@@ -77,9 +78,11 @@ void FatherSiblingViewController::viewDidLoad()
 
     auto* title = new QLabel(tr("Father's Siblings"), sheet);
     title->setObjectName(QStringLiteral("SheetTitle"));
-    title->setFont(Theme::titleFont());
+    title->setFont(Theme::font(18, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::text.name()));
+    // The title gives way to the buttons on a narrow screen.
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* bar = new QWidget(sheet);
     bar->setObjectName(QStringLiteral("SheetBar"));
@@ -87,7 +90,8 @@ void FatherSiblingViewController::viewDidLoad()
     bar->setFixedHeight(Theme::navigationBarHeight);
     bar->setStyleSheet(QStringLiteral("#SheetBar { border-bottom: 1px solid %1; }").arg(Theme::hairline.name()));
     auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(4, 0, 4, 0);
+    barLayout->setContentsMargins(6, 0, 6, 0);
+    barLayout->setSpacing(4);
     barLayout->addWidget(btnCancel);
     barLayout->addWidget(title, 1);
     barLayout->addWidget(btnDone);
