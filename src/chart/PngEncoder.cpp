@@ -52,24 +52,30 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
 
 
 // One row as PNG wants it: a filter byte, then each byte minus the one above it
-// ("Up"); for the first row the bytes themselves ("None").
+// ("Up"); for the first row the bytes themselves ("None"). A row equal to the one
+// above (most rows of a chart) is all zeros.
 void filterRow(const QImage& image, int y, bool alpha, quint8* out)
 {
     const int width = image.width();
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const QRgb* above = y > 0 ? reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)) : nullptr;
+    const int channels = alpha ? 4 : 3;
     *out++ = above ? 2 : 0;
+    if (above && std::memcmp(row, above, size_t(width) * sizeof(QRgb)) == 0) {
+        std::memset(out, 0, size_t(width) * size_t(channels));
+        return;
+    }
     for (int x = 0; x < width; ++x) {
         const QRgb p = row[x];
         const QRgb q = above ? above[x] : 0;
-        *out++ = quint8(qRed(p) - qRed(q));
-        *out++ = quint8(qGreen(p) - qGreen(q));
-        *out++ = quint8(qBlue(p) - qBlue(q));
+        out[0] = quint8(qRed(p) - qRed(q));
+        out[1] = quint8(qGreen(p) - qGreen(q));
+        out[2] = quint8(qBlue(p) - qBlue(q));
         if (alpha)
-            *out++ = quint8(qAlpha(p) - qAlpha(q));
+            out[3] = quint8(qAlpha(p) - qAlpha(q));
+        out += channels;
     }
 }
-
 
 // Deflates a band of rows as raw deflate data. Bands after the first start a fresh
 // stream; every band but the last ends on a byte boundary without closing the

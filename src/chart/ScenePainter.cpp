@@ -67,11 +67,10 @@ namespace ScenePainter {
 
 QFont captionFont()
 {
-    QFont font;
-    font.setFamilies({ QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
-        QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans Thai"),
-        QStringLiteral("DejaVu Sans") });
+    // Other scripts come from the system's fallbacks for Noto Sans (the Noto
+    // families for Arabic, Hebrew, CJK, ...); naming them all here only slows the
+    // first caption down.
+    QFont font(QStringLiteral("Noto Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(17);
     return font;
