@@ -25,7 +25,10 @@ QStringList shownEntry(QStringList entry)
 
 } // namespace
 
-FatherSiblingForm::FatherSiblingForm() { m_sections[0] = UncleEntry::make(); }
+FatherSiblingForm::FatherSiblingForm()
+{
+    m_sections[0] = UncleEntry::make();
+}
 
 void FatherSiblingForm::loadFinalFatherSib()
 {
@@ -35,7 +38,10 @@ void FatherSiblingForm::loadFinalFatherSib()
         m_sections[s] = s < m_finalFatherSib.size() ? shownEntry(m_finalFatherSib[s]) : QStringList();
 }
 
-const QStringList& FatherSiblingForm::section(int s) const { return hasSection(s) ? m_sections[s] : noSection; }
+const QStringList& FatherSiblingForm::section(int s) const
+{
+    return hasSection(s) ? m_sections[s] : noSection;
+}
 
 qint64 FatherSiblingForm::Nofathersib() const
 {

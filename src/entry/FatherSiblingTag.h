@@ -27,12 +27,27 @@ struct Target {
 constexpr int sectionCount = 4;
 constexpr int lastRow = 6; // an uncle/aunt entry holds at most 7 rows
 
-constexpr qint64 textField(int section, int row) { return 10 * (section + 1) + row; }
+constexpr qint64 textField(int section, int row)
+{
+    return 10 * (section + 1) + row;
+}
 constexpr qint64 addUncle = 151;
-constexpr qint64 removeUncle(int section) { return 500 + section; }
-constexpr qint64 married(int section) { return 800 + section; }
-constexpr qint64 addCousin(int section) { return 1000 + section; }
-constexpr qint64 removeCousin(int section, int row) { return 1200 * (section + 1) + row; }
+constexpr qint64 removeUncle(int section)
+{
+    return 500 + section;
+}
+constexpr qint64 married(int section)
+{
+    return 800 + section;
+}
+constexpr qint64 addCousin(int section)
+{
+    return 1000 + section;
+}
+constexpr qint64 removeCousin(int section, int row)
+{
+    return 1200 * (section + 1) + row;
+}
 
 // The control a tag stands for; nothing for a tag no control of the form carries.
 std::optional<Target> decode(qint64 tag);

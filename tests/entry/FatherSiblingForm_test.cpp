@@ -153,17 +153,17 @@ TEST_P(FatherSiblingRows, ShowTheEntryWithItsPlaceholderAndTags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FatherSiblingRows,
-    ::testing::Values(
-        RowCase { "first uncle adds uncles", 0, 0, RowKind::UncleName, "tableViewCell", "Anil", "ADD UNCLE/AUNT Name",
-            10, 151 },
+    ::testing::Values(RowCase { "first uncle adds uncles", 0, 0, RowKind::UncleName, "tableViewCell", "Anil",
+                          "ADD UNCLE/AUNT Name", 10, 151 },
         RowCase { "later uncle can be removed", 1, 0, RowKind::UncleName, "RemovableTableCell", "Bela",
             "UNCLE/AUNT Name", 20, 501 },
-        RowCase { "third uncle removes with its own tag", 2, 0, RowKind::UncleName, "RemovableTableCell", "Chetan",
-            "UNCLE/AUNT Name", 30, 502 },
+        RowCase { "third uncle removes with its own tag", 2, 0, RowKind::UncleName, "RemovableTableCell",
+            "Chetan", "UNCLE/AUNT Name", 30, 502 },
         RowCase { "married row", 1, 1, RowKind::Married, "TableMarriedCell", "", "", -1, 801 },
-        RowCase { "empty spouse shows its placeholder and no button", 0, 2, RowKind::Spouse, "tableViewCell", "",
-            "UNCLE/AUNT Name", 12, -1 },
-        RowCase { "named spouse", 2, 2, RowKind::Spouse, "tableViewCell", "Chitra", "UNCLE/AUNT Name", 32, -1 },
+        RowCase { "empty spouse shows its placeholder and no button", 0, 2, RowKind::Spouse, "tableViewCell",
+            "", "UNCLE/AUNT Name", 12, -1 },
+        RowCase {
+            "named spouse", 2, 2, RowKind::Spouse, "tableViewCell", "Chitra", "UNCLE/AUNT Name", 32, -1 },
         RowCase { "first cousin adds cousins", 0, 3, RowKind::FirstCousin, "tableViewCell", "Ravi",
             "Your Cousin Name", 13, 1000 },
         RowCase { "second cousin can be removed", 0, 4, RowKind::Cousin, "RemovableTableCell", "Tara",
@@ -327,7 +327,8 @@ TEST(FatherSiblingLoading, EachHandedInEntryBecomesASection)
 
 TEST(FatherSiblingLoading, OnlyTheFirstFourEntriesAreShown)
 {
-    const FatherSiblingForm form = loadedForm({ { "A", "" }, { "B", "" }, { "C", "" }, { "D", "" }, { "E", "" } });
+    const FatherSiblingForm form
+        = loadedForm({ { "A", "" }, { "B", "" }, { "C", "" }, { "D", "" }, { "E", "" } });
     EXPECT_EQ(form.Nofathersib(), 4);
     EXPECT_EQ(form.siblingVal3(), QStringList({ "D", "" }));
 }
@@ -335,7 +336,8 @@ TEST(FatherSiblingLoading, OnlyTheFirstFourEntriesAreShown)
 TEST(FatherSiblingLoading, EntriesTooShortToShowGetTheirMissingRowsSoNoSectionIsAGap)
 {
     const FatherSiblingForm form = loadedForm({ { "A", "" }, {}, { "C" }, { "D", "", "Ds" } });
-    EXPECT_EQ(sections(form), QList<QStringList>({ { "A", "" }, { "", "" }, { "C", "" }, { "D", "", "Ds", "" } }));
+    EXPECT_EQ(
+        sections(form), QList<QStringList>({ { "A", "" }, { "", "" }, { "C", "" }, { "D", "", "Ds", "" } }));
     EXPECT_TRUE(form.invariantsHold());
 }
 
@@ -369,8 +371,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FatherSiblingValidation,
             "first cousin named without spouse", { { "Anil", "", "", "Ravi" } }, "Wife Name is Required" },
         ValidationCase { "a later cousin named without spouse", { { "Anil", "", "", "", "", "Tara" } },
             "Wife Name is Required" },
-        ValidationCase { "cousins with a spouse pass", { { "Anil", "", "Anita", "", "Ravi", "Tara" } },
-            std::nullopt },
+        ValidationCase {
+            "cousins with a spouse pass", { { "Anil", "", "Anita", "", "Ravi", "Tara" } }, std::nullopt },
         ValidationCase { "the spouse rule in the third section",
             { { "A", "" }, { "B", "", "Bs", "b1" }, { "C", "", "", "", "c2" } }, "Wife Name is Required" },
         ValidationCase { "sections are checked in order: the name first",
@@ -510,7 +512,8 @@ TEST(FatherSiblingRandomTaps, KeepTheInvariantsInAnyOrder)
                 break;
             }
             ASSERT_TRUE(form.invariantsHold()) << "seed " << seed << " step " << step << " tag " << tag;
-            const bool changesOneSection = target->kind != Kind::AddUncle && target->kind != Kind::RemoveUncle;
+            const bool changesOneSection
+                = target->kind != Kind::AddUncle && target->kind != Kind::RemoveUncle;
             for (int other = 0; other < 4 && changesOneSection; ++other) {
                 if (other != s) {
                     EXPECT_EQ(form.section(other), before.value(other)) << "only the tapped section changes";

@@ -12,13 +12,13 @@
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 
-#include <QLabel>
-#include <QSignalSpy>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
-#include <QTest>
-#include <QScroller>
 #include <QScrollBar>
+#include <QScroller>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -122,14 +122,8 @@ protected:
         ASSERT_TRUE(b->isVisible());
         click(b);
     }
-    void tapDone() const
-    {
-        click(sheet()->btnDone);
-    }
-    void tapCancel() const
-    {
-        click(sheet()->btnCancel);
-    }
+    void tapDone() const { click(sheet()->btnDone); }
+    void tapCancel() const { click(sheet()->btnCancel); }
 
     // Focuses the field and types like a keyboard; leaves it unless told otherwise.
     void type(int section, int row, const QString& text, bool leaveField = true) const

@@ -39,7 +39,7 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                                          " padding: 0 10px; }"
                                          "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
-            .arg(color.name()));
+                              .arg(color.name()));
     return button;
 }
 
@@ -59,8 +59,8 @@ void FatherSiblingViewController::viewDidLoad()
     sheet->setMaximumWidth(sheetMaxWidth);
     sheet->setStyleSheet(QStringLiteral("#SiblingSheet { background: %1; border-top-left-radius: %2px;"
                                         " border-top-right-radius: %2px; }")
-            .arg(Theme::surface.name())
-            .arg(cornerRadius));
+                             .arg(Theme::surface.name())
+                             .arg(cornerRadius));
 
     // A grabber and a title bar, as a phone draws a sheet.
     auto* grabber = new QWidget(sheet);
@@ -88,7 +88,8 @@ void FatherSiblingViewController::viewDidLoad()
     bar->setObjectName(QStringLiteral("SheetBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(Theme::navigationBarHeight);
-    bar->setStyleSheet(QStringLiteral("#SheetBar { border-bottom: 1px solid %1; }").arg(Theme::hairline.name()));
+    bar->setStyleSheet(
+        QStringLiteral("#SheetBar { border-bottom: 1px solid %1; }").arg(Theme::hairline.name()));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(6, 0, 6, 0);
     barLayout->setSpacing(4);
@@ -166,8 +167,9 @@ void FatherSiblingViewController::configureButton(Button* button, const FatherSi
 {
     button->setVisible(row.buttonTag >= 0);
     button->setTag(row.buttonTag);
-    button->setAction(row.buttonTag >= 0 ? Button::Action([this](Button* sender) { buttonTapped(sender->tag()); })
-                                         : Button::Action());
+    button->setAction(row.buttonTag >= 0
+            ? Button::Action([this](Button* sender) { buttonTapped(sender->tag()); })
+            : Button::Action());
 }
 
 TableViewCell* FatherSiblingViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
@@ -178,11 +180,13 @@ TableViewCell* FatherSiblingViewController::cellForRowAtIndexPath(TableView* tab
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
-        nameCell->btnExpendCell->setToolTip(row.kind == Kind::UncleName ? tr("Add uncle or aunt") : tr("Add cousin"));
+        nameCell->btnExpendCell->setToolTip(
+            row.kind == Kind::UncleName ? tr("Add uncle or aunt") : tr("Add cousin"));
     } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
         configureField(removable->txtFieldVal, row);
         configureButton(removable->RemoveCell, row);
-        removable->RemoveCell->setToolTip(row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
+        removable->RemoveCell->setToolTip(
+            row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
         married->MarriedText->setText(marriedText);
@@ -274,7 +278,10 @@ void FatherSiblingViewController::ChildremoveCellWithSender(qint64 tag)
     reload();
 }
 
-bool FatherSiblingViewController::textFieldShouldChange(TextField*, const QString&) { return true; }
+bool FatherSiblingViewController::textFieldShouldChange(TextField*, const QString&)
+{
+    return true;
+}
 
 void FatherSiblingViewController::textFieldDidEndEditing(TextField* field)
 {
@@ -286,7 +293,8 @@ void FatherSiblingViewController::textFieldDidEndEditing(TextField* field)
     if (!m_form.setName(target->section, target->row, capitalized(field->text())))
         return;
     // Later, not now: the edit may end inside the table's own layout pass.
-    QMetaObject::invokeMethod(this, [this] { reload(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reload(); }, Qt::QueuedConnection);
 }
 
 bool FatherSiblingViewController::textFieldShouldReturn(TextField* field)
