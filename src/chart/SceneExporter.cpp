@@ -83,7 +83,7 @@ bool SceneExporter::checkSize(const ChartScene& scene, double scale)
         const double fit = std::min({ std::sqrt(double(maxPixels) / (area.width() * area.height())),
             maxSide / area.width(), maxSide / area.height() });
         const double suggestion = std::floor(fit * 100) / 100;
-        m_errorString = tr("The chart would be %1 x %2 pixels at scale %3, more than the limit of %4 megapixels "
+        m_errorString = tr("The chart would be %1 x %2 pixels at scale %3; pictures are limited to %4 megapixels "
                            "and %5 pixels a side.")
                             .arg(std::ceil(width), 0, 'f', 0)
                             .arg(std::ceil(height), 0, 'f', 0)

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CommandLineFailure,
             "cannot write {dir}/no/such/folder/out.png" },
         FailureCase { "an output over the pixel budget",
             { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "100" }, validFamily, 1,
-            "more than the limit of 64 megapixels" }),
+            "pictures are limited to 64 megapixels and 32767 pixels a side" }),
     RowName());
 
 TEST_F(CommandLine, HelpAndVersion)
