@@ -63,7 +63,7 @@ QSize SceneExporter::outputSize(const ChartScene& scene, double scale)
     return QSize(int(width), int(height));
 }
 
-bool SceneExporter::checkSize(const ChartScene& scene, double scale)
+bool SceneExporter::canExport(const ChartScene& scene, double scale)
 {
     m_errorString.clear();
     if (!(scale > 0) || !std::isfinite(scale)) {
@@ -101,7 +101,7 @@ bool SceneExporter::checkSize(const ChartScene& scene, double scale)
 
 QImage SceneExporter::renderImage(const ChartScene& scene, double scale)
 {
-    if (!checkSize(scene, scale))
+    if (!canExport(scene, scale))
         return {};
     const QSize size = outputSize(scene, scale);
     // Every background is opaque, so the image needs no alpha channel: painting and
@@ -164,7 +164,7 @@ bool SceneExporter::exportTo(QIODevice* device, Format format, const ChartScene&
 
 bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double scale)
 {
-    if (!checkSize(scene, scale))
+    if (!canExport(scene, scale))
         return false;
     const QRectF area = chartArea(scene);
     const QSize size = outputSize(scene, scale);
@@ -182,8 +182,9 @@ bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double
     painter.translate(-area.topLeft());
     paintChart(painter, scene, area);
     painter.end();
-    if (device->isSequential() ? false : device->pos() == 0) {
-        m_errorString = tr("Could not write the SVG.");
+    // The generator reports no write errors; a file device that got nothing did fail.
+    if (!device->isSequential() && device->pos() == 0) {
+        m_errorString = tr("Could not write the SVG: %1").arg(device->errorString());
         return false;
     }
     return true;
@@ -191,7 +192,7 @@ bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double
 
 bool SceneExporter::exportPdf(QIODevice* device, const ChartScene& scene, double scale)
 {
-    if (!checkSize(scene, scale))
+    if (!canExport(scene, scale))
         return false;
     const QRectF area = chartArea(scene);
     // One page the size of the chart, in points, times the scale.

@@ -31,6 +31,10 @@ public:
     static QRectF chartArea(const ChartScene& scene);
     static QSize outputSize(const ChartScene& scene, double scale);
 
+    // False (with errorString()) when the scale is not a positive number or the output
+    // would break the pixel limits; exportTo() and renderImage() check it first.
+    bool canExport(const ChartScene& scene, double scale);
+
     bool exportTo(QIODevice* device, Format format, const ChartScene& scene, double scale = 1.0);
     // Background and chart drawn into one image; null (with errorString()) when refused.
     QImage renderImage(const ChartScene& scene, double scale = 1.0);
@@ -40,7 +44,6 @@ public:
     static bool writePng(QIODevice* device, const QImage& image, QString* errorString = nullptr);
 
 private:
-    bool checkSize(const ChartScene& scene, double scale);
     bool exportSvg(QIODevice* device, const ChartScene& scene, double scale);
     bool exportPdf(QIODevice* device, const ChartScene& scene, double scale);
 

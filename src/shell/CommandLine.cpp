@@ -124,12 +124,8 @@ int runRender(const QStringList& args, QIODevice& err)
 
     SceneExporter exporter;
     // Refuse an oversized output before reading any photo.
-    const QSize size = SceneExporter::outputSize(scene, scale);
-    if (!size.isValid() || qint64(size.width()) * size.height() > SceneExporter::maxPixels
-        || size.width() > SceneExporter::maxSide || size.height() > SceneExporter::maxSide) {
-        exporter.renderImage(scene, scale); // only for its message
+    if (!exporter.canExport(scene, scale))
         return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
-    }
     // Photos are decoded no larger than their boxes will be drawn.
     const int photoSide = int(std::ceil(100 * scale));
     if (auto error = loaded.family->loadPhotos(photoSide))
