@@ -138,7 +138,10 @@ QString resourcePath(const QString& name)
     return cachedPath(c, name);
 }
 
-bool exists(const QString& name) { return !resourcePath(name).isEmpty(); }
+bool exists(const QString& name)
+{
+    return !resourcePath(name).isEmpty();
+}
 
 QSize naturalSize(const QString& name)
 {
@@ -213,7 +216,8 @@ bool paintFilling(QPainter& painter, const QString& name, const QRectF& area)
         if (picture.isNull())
             return false;
         const QSizeF shown = area.size().scaled(picture.size(), Qt::KeepAspectRatio);
-        const QRectF source(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
+        const QRectF source(
+            QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
         painter.drawImage(area, picture, source);
         return true;
     }

@@ -45,7 +45,10 @@ bool isPicture(const QString& choice)
     return AssetImages::resourcePath(choice).startsWith(QLatin1String(":/backgrounds/"));
 }
 
-QColor colorOf(const QString& choice) { return colorWithHexString(choice, 1.0).toQColor(); }
+QColor colorOf(const QString& choice)
+{
+    return colorWithHexString(choice, 1.0).toQColor();
+}
 
 Resolved resolve(const QString& choice, const QSize& pictureSize)
 {

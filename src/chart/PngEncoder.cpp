@@ -50,7 +50,6 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
     appendBigEndian(out, crc32(out.constData() + typeAt, size + 4) ^ 0xFFFFFFFFu);
 }
 
-
 // One row as PNG wants it: a filter byte, then each byte minus the one above it
 // ("Up"); for the first row the bytes themselves ("None"). A row equal to the one
 // above (most rows of a chart) is all zeros.

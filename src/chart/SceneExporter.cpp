@@ -16,7 +16,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SceneExporter", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SceneExporter", text);
+}
 
 void paintChart(QPainter& painter, const ChartScene& scene, const QRectF& area)
 {
@@ -83,13 +86,14 @@ bool SceneExporter::canExport(const ChartScene& scene, double scale)
         const double fit = std::min({ std::sqrt(double(maxPixels) / (area.width() * area.height())),
             maxSide / area.width(), maxSide / area.height() });
         const double suggestion = std::floor(fit * 100) / 100;
-        m_errorString = tr("The chart would be %1 x %2 pixels at scale %3; pictures are limited to %4 megapixels "
-                           "and %5 pixels a side.")
-                            .arg(std::ceil(width), 0, 'f', 0)
-                            .arg(std::ceil(height), 0, 'f', 0)
-                            .arg(scale)
-                            .arg(maxPixels / 1'000'000)
-                            .arg(maxSide);
+        m_errorString
+            = tr("The chart would be %1 x %2 pixels at scale %3; pictures are limited to %4 megapixels "
+                 "and %5 pixels a side.")
+                  .arg(std::ceil(width), 0, 'f', 0)
+                  .arg(std::ceil(height), 0, 'f', 0)
+                  .arg(scale)
+                  .arg(maxPixels / 1'000'000)
+                  .arg(maxSide);
         if (suggestion > 0)
             m_errorString += u' ' + tr("Use a scale of %1 or less.").arg(suggestion);
         else

@@ -18,9 +18,15 @@ QRectF viewRect(const SceneView& view)
 // A connector is a filled rectangle outlined with a one-point line of the same
 // colour, so it covers half a point more on every side than its rectangle; a
 // rectangle of zero width still shows as a hairline.
-QRectF connectorArea(const QRectF& built) { return built.normalized().adjusted(-0.5, -0.5, 0.5, 0.5); }
+QRectF connectorArea(const QRectF& built)
+{
+    return built.normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+}
 
-void paintBox(QPainter& painter, const QRectF& rect) { painter.fillRect(rect, Qt::black); }
+void paintBox(QPainter& painter, const QRectF& rect)
+{
+    painter.fillRect(rect, Qt::black);
+}
 
 void paintButton(QPainter& painter, const SceneView& view, const QRectF& rect)
 {
@@ -82,7 +88,8 @@ QRectF aspectFillSource(const QSizeF& source, const QSizeF& target)
         return QRectF(QPointF(0, 0), source);
     const double scale = qMax(target.width() / source.width(), target.height() / source.height());
     const QSizeF shown(target.width() / scale, target.height() / scale);
-    return QRectF(QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown);
+    return QRectF(
+        QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown);
 }
 
 void paintScene(QPainter& painter, const ChartScene& scene, const QRectF& exposed)
@@ -127,7 +134,10 @@ void paintScene(QPainter& painter, const ChartScene& scene)
     paintScene(painter, scene, QRectF(-1e12, -1e12, 2e12, 2e12));
 }
 
-void paintBackground(QPainter& painter, const QRectF& area, const QColor& color) { painter.fillRect(area, color); }
+void paintBackground(QPainter& painter, const QRectF& area, const QColor& color)
+{
+    painter.fillRect(area, color);
+}
 
 void paintBackground(QPainter& painter, const QRectF& area, const QImage& picture)
 {

@@ -23,7 +23,10 @@ const char* const version = PROJECT_VERSION;
 const char* const version = "0.1.0";
 #endif
 
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 QString usage()
 {
@@ -39,7 +42,10 @@ QString usage()
               "read or written.\n");
 }
 
-void write(QIODevice& device, const QString& text) { device.write(text.toUtf8()); }
+void write(QIODevice& device, const QString& text)
+{
+    device.write(text.toUtf8());
+}
 
 int fail(QIODevice& err, int status, const QString& message)
 {
@@ -65,8 +71,10 @@ Loaded loadFamily(const QString& path, QIODevice& err)
         return { std::move(result.family), CommandLineExit::ok };
     const bool unreadable = result.error.kind == FamilyFileError::Kind::Unreadable;
     // The forms' messages are shown as they stand, after the file's name.
-    const QString message = unreadable ? result.error.message : path + QStringLiteral(": ") + result.error.message;
-    return { std::nullopt, fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid, message) };
+    const QString message
+        = unreadable ? result.error.message : path + QStringLiteral(": ") + result.error.message;
+    return { std::nullopt,
+        fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid, message) };
 }
 
 int runScene(const QStringList& args, QIODevice& out, QIODevice& err)
@@ -115,7 +123,8 @@ int runRender(const QStringList& args, QIODevice& err)
         return usageError(err, tr("render needs an output file: -o OUT.png, OUT.svg or OUT.pdf"));
     const auto format = SceneExporter::formatForFileName(outPath);
     if (!format)
-        return usageError(err, tr("cannot tell the format of %1: the name must end in .png, .svg or .pdf").arg(outPath));
+        return usageError(
+            err, tr("cannot tell the format of %1: the name must end in .png, .svg or .pdf").arg(outPath));
 
     Loaded loaded = loadFamily(familyPath, err);
     if (!loaded.family)
@@ -125,7 +134,8 @@ int runRender(const QStringList& args, QIODevice& err)
     SceneExporter exporter;
     // Refuse an oversized output before reading any photo.
     if (!exporter.canExport(scene, scale))
-        return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
+        return fail(
+            err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
     // Photos are decoded no larger than their boxes will be drawn.
     const int photoSide = int(std::ceil(100 * scale));
     if (auto error = loaded.family->loadPhotos(photoSide))
@@ -134,13 +144,16 @@ int runRender(const QStringList& args, QIODevice& err)
 
     QSaveFile file(outPath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
+        return fail(
+            err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
     if (!exporter.exportTo(&file, *format, scene, scale)) {
         file.cancelWriting();
-        return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
+        return fail(
+            err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
     }
     if (!file.commit())
-        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
+        return fail(
+            err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
     return CommandLineExit::ok;
 }
 
@@ -171,7 +184,8 @@ int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
         return usageError(err, tr("no command given"));
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")
+        || command == QLatin1String("help")) {
         write(out, usage());
         return CommandLineExit::ok;
     }

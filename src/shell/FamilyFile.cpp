@@ -13,7 +13,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FamilyFile", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FamilyFile", text);
+}
 
 struct Person {
     QString name;
@@ -110,7 +113,8 @@ public:
         const QJsonObject object = value.toObject();
         const QString prefix = field + u'.';
         if (!personFields(object, field, out.self) || !marriage(object, prefix, out.married)
-            || !optionalPerson(object, QStringLiteral("spouse"), prefix + QStringLiteral("spouse"), out.spouse)
+            || !optionalPerson(
+                object, QStringLiteral("spouse"), prefix + QStringLiteral("spouse"), out.spouse)
             || !people(object, QStringLiteral("children"), prefix + QStringLiteral("children"), out.children))
             return false;
         if (!out.married) {
@@ -133,8 +137,14 @@ FamilyFileResult invalid(const QString& message)
     return { std::nullopt, { FamilyFileError::Kind::Invalid, message } };
 }
 
-QString recordKey(qint64 row) { return QStringLiteral("record/%1").arg(row); }
-QString uncleKey(qsizetype uncle, qsizetype index) { return QStringLiteral("uncle/%1/%2").arg(uncle).arg(index); }
+QString recordKey(qint64 row)
+{
+    return QStringLiteral("record/%1").arg(row);
+}
+QString uncleKey(qsizetype uncle, qsizetype index)
+{
+    return QStringLiteral("uncle/%1/%2").arg(uncle).arg(index);
+}
 
 class Builder {
 public:
@@ -275,8 +285,10 @@ FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
     const bool typesOk = read.person(root.value(QStringLiteral("self")), QStringLiteral("self"), self)
         && read.optionalPerson(root, QStringLiteral("father"), QStringLiteral("father"), father)
         && read.optionalPerson(root, QStringLiteral("mother"), QStringLiteral("mother"), mother)
-        && read.optionalPerson(root, QStringLiteral("grandfather"), QStringLiteral("grandfather"), grandFather)
-        && read.optionalPerson(root, QStringLiteral("grandmother"), QStringLiteral("grandmother"), grandMother)
+        && read.optionalPerson(
+            root, QStringLiteral("grandfather"), QStringLiteral("grandfather"), grandFather)
+        && read.optionalPerson(
+            root, QStringLiteral("grandmother"), QStringLiteral("grandmother"), grandMother)
         && read.people(root, QStringLiteral("siblings"), QStringLiteral("siblings"), siblings)
         && read.marriage(root, QString(), married)
         && read.optionalPerson(root, QStringLiteral("spouse"), QStringLiteral("spouse"), spouse)
@@ -331,7 +343,8 @@ FamilyFileResult read(const QString& path)
         return { std::nullopt,
             { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) } };
     if (file.size() > maxFileBytes)
-        return invalid(tr("%1 is larger than %2 MB: too large for a family file").arg(path).arg(maxFileBytes >> 20));
+        return invalid(
+            tr("%1 is larger than %2 MB: too large for a family file").arg(path).arg(maxFileBytes >> 20));
     const QByteArray json = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return { std::nullopt,

@@ -6,7 +6,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PhotoReader", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PhotoReader", text);
+}
 
 } // namespace
 

@@ -58,7 +58,8 @@ TEST_P(BackgroundChoice, IsAPictureWhenOneHasThatNameAndOtherwiseAColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, BackgroundChoice,
-    ::testing::Values(ChoiceCase { "the initial value is a colour", "90A4AE", false, QColor(0x90, 0xA4, 0xAE) },
+    ::testing::Values(
+        ChoiceCase { "the initial value is a colour", "90A4AE", false, QColor(0x90, 0xA4, 0xAE) },
         ChoiceCase { "a palette colour with its hash", "#E91E63", false, QColor(0xE9, 0x1E, 0x63) },
         ChoiceCase { "a picture is drawn over white", "background_one.png", true, Qt::white },
         ChoiceCase { "a picture named without its extension", "background_seven", true, Qt::white },

@@ -50,7 +50,8 @@ TEST_P(PngRoundTrip, DecodesToTheSamePixels)
     const QImage got = decoded.convertToFormat(QImage::Format_ARGB32);
     int differing = 0;
     for (int y = 0; y < c.size.height(); ++y)
-        differing += std::memcmp(want.constScanLine(y), got.constScanLine(y), size_t(c.size.width()) * 4) != 0;
+        differing
+            += std::memcmp(want.constScanLine(y), got.constScanLine(y), size_t(c.size.width()) * 4) != 0;
     EXPECT_EQ(differing, 0) << c.name << ": rows that changed";
 }
 

@@ -31,7 +31,8 @@ ChartScene smallScene()
     return scene;
 }
 
-QByteArray exportScene(const ChartScene& scene, SceneExporter::Format format, double scale, SceneExporter& exporter)
+QByteArray exportScene(
+    const ChartScene& scene, SceneExporter::Format format, double scale, SceneExporter& exporter)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -85,7 +86,8 @@ TEST(SceneExporter, RefusesOutputsOverThePixelBudgetWithoutWriting)
 {
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 20000, 4000); // 80 megapixels at scale 1
-    for (auto format : { SceneExporter::Format::Png, SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
+    for (auto format :
+        { SceneExporter::Format::Png, SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
         SceneExporter exporter;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -107,7 +109,8 @@ TEST(SceneExporter, RefusesASideLongerThanTheLimit)
     scene.frame = QRectF(0, 0, 40000, 300); // 12 megapixels, but too wide
     SceneExporter exporter;
     EXPECT_TRUE(exporter.renderImage(scene, 1.0).isNull());
-    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("32767"))) << exporter.errorString().toStdString();
+    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("32767")))
+        << exporter.errorString().toStdString();
 }
 
 TEST(SceneExporter, ReportsADeviceThatCannotBeWritten)

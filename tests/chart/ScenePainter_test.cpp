@@ -76,12 +76,12 @@ QColor captionOver(const QColor& under)
 
 ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3)
 {
-    const int d = std::max({ std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
-        std::abs(actual.blue() - expected.blue()) });
+    const int d = std::max({ std::abs(actual.red() - expected.red()),
+        std::abs(actual.green() - expected.green()), std::abs(actual.blue() - expected.blue()) });
     if (d <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << " expected "
-                                         << expected.name().toStdString();
+    return ::testing::AssertionFailure()
+        << "pixel " << actual.name().toStdString() << " expected " << expected.name().toStdString();
 }
 
 struct Probe {
@@ -223,8 +223,10 @@ TEST_P(CaptionScript, NamesOfEveryScriptGetRealGlyphs)
 
 INSTANTIATE_TEST_SUITE_P(Scripts, CaptionScript,
     ::testing::Values(ScriptCase { "Greek", QStringLiteral("Αλέξανδρος") },
-        ScriptCase { "Arabic", QStringLiteral("محمد علي") }, ScriptCase { "Hebrew", QStringLiteral("דוד כהן") },
-        ScriptCase { "Chinese", QStringLiteral("王小明") }, ScriptCase { "Devanagari", QStringLiteral("अर्जुन") },
+        ScriptCase { "Arabic", QStringLiteral("محمد علي") },
+        ScriptCase { "Hebrew", QStringLiteral("דוד כהן") },
+        ScriptCase { "Chinese", QStringLiteral("王小明") },
+        ScriptCase { "Devanagari", QStringLiteral("अर्जुन") },
         ScriptCase { "Cyrillic", QStringLiteral("Наталья") }),
     RowName());
 
@@ -265,9 +267,10 @@ TEST_P(AspectFill, ShowsTheCentredPartThatFillsTheTarget)
 INSTANTIATE_TEST_SUITE_P(Cases, AspectFill,
     ::testing::Values(FillCase { "a wide photo in a square loses its sides", { 300, 100 }, { 100, 100 },
                           { 100, 0, 100, 100 } },
-        FillCase { "a tall photo in a square loses top and bottom", { 100, 400 }, { 50, 50 }, { 0, 150, 100, 100 } },
-        FillCase { "a portrait picture behind a wide chart shows a middle band", { 1080, 1920 }, { 2160, 540 },
-            { 0, 825, 1080, 270 } },
+        FillCase {
+            "a tall photo in a square loses top and bottom", { 100, 400 }, { 50, 50 }, { 0, 150, 100, 100 } },
+        FillCase { "a portrait picture behind a wide chart shows a middle band", { 1080, 1920 },
+            { 2160, 540 }, { 0, 825, 1080, 270 } },
         FillCase { "same shape keeps everything", { 200, 100 }, { 400, 200 }, { 0, 0, 200, 100 } }),
     RowName());
 

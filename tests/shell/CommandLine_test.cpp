@@ -133,7 +133,8 @@ TEST_F(CommandLine, PhotosNamedInTheFileAreDrawnInTheirBoxes)
     const ChartScene scene = buildChart(parsed.family->chartInput());
     const QPointF box = scene.find(ViewKind::Box, 1)->center - scene.frame.topLeft();
     for (QPointF offset : { QPointF(0, 0), QPointF(-45, 0), QPointF(45, -45) })
-        EXPECT_EQ(image.pixelColor((box + offset).toPoint()), QColor(Qt::red)) << offset.x() << "," << offset.y();
+        EXPECT_EQ(image.pixelColor((box + offset).toPoint()), QColor(Qt::red))
+            << offset.x() << "," << offset.y();
 }
 
 struct FailureCase {
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineFailure,
     ::testing::Values(FailureCase { "no command", {}, {}, 2, "no command given" },
         FailureCase { "an unknown command", { "draw", "x.json" }, {}, 2, "unknown command draw" },
         FailureCase { "scene without a file", { "scene" }, {}, 2, "scene takes one family file" },
-        FailureCase { "scene with two files", { "scene", "a.json", "b.json" }, {}, 2, "scene takes one family file" },
+        FailureCase {
+            "scene with two files", { "scene", "a.json", "b.json" }, {}, 2, "scene takes one family file" },
         FailureCase { "render without an output", { "render", "{dir}/family.json" }, validFamily, 2,
             "render needs an output file" },
         FailureCase { "render without a family", { "render", "-o", "{dir}/out.png" }, {}, 2,
@@ -185,17 +187,19 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineFailure,
         FailureCase { "a scale that is not a number",
             { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "big" }, validFamily, 2,
             "--scale needs a number greater than 0, not \"big\"" },
-        FailureCase { "a scale of zero", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "0" },
-            validFamily, 2, "--scale needs a number greater than 0" },
-        FailureCase { "an unknown option", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--dpi", "3" },
-            validFamily, 2, "unknown option --dpi" }),
+        FailureCase { "a scale of zero",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--scale", "0" }, validFamily, 2,
+            "--scale needs a number greater than 0" },
+        FailureCase { "an unknown option",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--dpi", "3" }, validFamily, 2,
+            "unknown option --dpi" }),
     RowName());
 
 INSTANTIATE_TEST_SUITE_P(Family, CommandLineFailure,
     ::testing::Values(
-        FailureCase { "a family refused by the forms' rules", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
-            R"({"self": "Me", "grandfather": "G"})", 2,
-            "{dir}/family.json: Father is required,if grand father is filled" },
+        FailureCase { "a family refused by the forms' rules",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png" }, R"({"self": "Me", "grandfather": "G"})",
+            2, "{dir}/family.json: Father is required,if grand father is filled" },
         FailureCase { "scene refuses the same family", { "scene", "{dir}/family.json" },
             R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})", 2, "Father Name is Required" },
         FailureCase { "a family file that is not JSON", { "scene", "{dir}/family.json" }, "{\"self\": ", 2,
@@ -210,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Files, CommandLineFailure,
     ::testing::Values(
         FailureCase { "a missing photo", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
             R"({"self": {"name": "Me", "photo": "gone.jpg"}})", 1, "photo {dir}/gone.jpg: no such file" },
-        FailureCase { "a photo that is not an image", { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
+        FailureCase { "a photo that is not an image",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
             R"({"self": {"name": "Me", "photo": "text.png"}})", 1, "photo {dir}/text.png: not an image" },
         FailureCase { "a photo that is a decompression bomb",
             { "render", "{dir}/family.json", "-o", "{dir}/out.png" },
@@ -265,7 +270,8 @@ TEST_P(Invocation, ChoosesTheCommandLineOnlyForItsCommands)
 
 INSTANTIATE_TEST_SUITE_P(Arguments, Invocation,
     ::testing::Values(InvocationCase { "no arguments opens the window", { "kinvora-tree" }, false },
-        InvocationCase { "Qt's own options open the window", { "kinvora-tree", "-platform", "offscreen" }, false },
+        InvocationCase {
+            "Qt's own options open the window", { "kinvora-tree", "-platform", "offscreen" }, false },
         InvocationCase { "scene", { "kinvora-tree", "scene", "f.json" }, true },
         InvocationCase { "render", { "kinvora-tree", "render", "f.json", "-o", "x.png" }, true },
         InvocationCase { "help", { "kinvora-tree", "--help" }, true },
@@ -284,9 +290,11 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KINVORA_TREE_BINARY), args);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return std::make_tuple(process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
+        return std::make_tuple(
+            process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
     };
-    const auto [renderStatus, renderOut, renderErr] = start({ "render", example(), "-o", path("process.png") });
+    const auto [renderStatus, renderOut, renderErr]
+        = start({ "render", example(), "-o", path("process.png") });
     EXPECT_EQ(renderStatus, 0) << renderErr.toStdString();
     EXPECT_TRUE(renderErr.isEmpty()) << "no noise on standard error: " << renderErr.toStdString();
     EXPECT_EQ(QImage(path("process.png")).size(), exampleFrame().size().toSize());
@@ -295,7 +303,8 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
     EXPECT_EQ(sceneStatus, 0);
     EXPECT_TRUE(QJsonDocument::fromJson(sceneOut).isObject());
 
-    const auto [refusedStatus, refusedOut, refusedErr] = start({ "scene", family(R"({"self": ""})", "bad.json") });
+    const auto [refusedStatus, refusedOut, refusedErr]
+        = start({ "scene", family(R"({"self": ""})", "bad.json") });
     EXPECT_EQ(refusedStatus, 2);
     EXPECT_TRUE(refusedErr.contains("Name is Required"));
 }

@@ -26,7 +26,8 @@ FamilyFileResult parse(const QByteArray& json, const QDir& base = nowhere)
 FamilyFile parsed(const QByteArray& json, const QDir& base = nowhere)
 {
     FamilyFileResult result = parse(json, base);
-    EXPECT_TRUE(result.family.has_value()) << result.error.message.toStdString() << "\n" << json.toStdString();
+    EXPECT_TRUE(result.family.has_value()) << result.error.message.toStdString() << "\n"
+                                           << json.toStdString();
     return result.family.value_or(FamilyFile {});
 }
 
@@ -50,8 +51,8 @@ const QByteArray formatsExample = R"({
 TEST(FamilyFile, TheDocumentedExampleBecomesTheFormsRecord)
 {
     const FamilyFile family = parsed(formatsExample, QDir(QStringLiteral("/families")));
-    const QStringList expected = { "Asha Rao", "Vikram Rao", "", "Meera Rao", "Raghav Rao", "Lata Rao", "Kiran", "",
-        "Dev", "", "Nikhil", "Ira", "Om", "" };
+    const QStringList expected = { "Asha Rao", "Vikram Rao", "", "Meera Rao", "Raghav Rao", "Lata Rao",
+        "Kiran", "", "Dev", "", "Nikhil", "Ira", "Om", "" };
     EXPECT_EQ(family.record.kinvoraVal, expected);
     EXPECT_EQ(family.record.sibling, 3);
     EXPECT_EQ(family.record.child, 2);
@@ -107,13 +108,14 @@ TEST_P(FamilyMapping, GivesTheRecordTheFormsWouldHandOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FamilyMapping,
-    ::testing::Values(
-        MappingCase { "only self gives one empty sibling row and no marriage", R"({"self": "Me"})",
-            { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} },
-        MappingCase { "a person may be an object with a name", R"({"self": {"name": "Me"}, "father": {"name": "Dad"}})",
+    ::testing::Values(MappingCase { "only self gives one empty sibling row and no marriage",
+                          R"({"self": "Me"})", { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} },
+        MappingCase { "a person may be an object with a name",
+            R"({"self": {"name": "Me"}, "father": {"name": "Dad"}})",
             { "Me", "Dad", "", "", "", "", "", "", "" }, 1, 0, {} },
-        MappingCase { "a spouse alone means married, with one empty child row", R"({"self": "Me", "spouse": "You"})",
-            { "Me", "", "", "", "", "", "", "", "You", "", "" }, 1, 1, {} },
+        MappingCase { "a spouse alone means married, with one empty child row",
+            R"({"self": "Me", "spouse": "You"})", { "Me", "", "", "", "", "", "", "", "You", "", "" }, 1, 1,
+            {} },
         MappingCase { "married true with an empty children list keeps one child row",
             R"({"self": "Me", "married": true, "spouse": "You", "children": []})",
             { "Me", "", "", "", "", "", "", "", "You", "", "" }, 1, 1, {} },
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FamilyMapping,
             { "Me", "", "", "", "", "", "", "", "" }, 1, 0, {} },
         MappingCase { "empty sibling rows keep their places", R"({"self": "Me", "siblings": ["", "B", ""]})",
             { "Me", "", "", "", "", "", "", "B", "", "", "" }, 3, 0, {} },
-        MappingCase { "names keep their own spelling and blanks", R"({"self": "  van der Berg ", "father": "o'NEIL"})",
+        MappingCase { "names keep their own spelling and blanks",
+            R"({"self": "  van der Berg ", "father": "o'NEIL"})",
             { "  van der Berg ", "o'NEIL", "", "", "", "", "", "", "" }, 1, 0, {} },
         MappingCase { "an uncle married without cousins gets one empty cousin row",
             R"({"self": "Me", "father": "Dad", "uncles": [{"name": "U", "spouse": "S"}]})",
@@ -170,9 +173,11 @@ INSTANTIATE_TEST_SUITE_P(FormsRules, FamilyRefusal,
     ::testing::Values(RefusalCase { "an empty self", R"({"self": ""})", "Name is Required" },
         RefusalCase { "an empty self comes before everything else",
             R"({"self": "", "grandfather": "G", "spouse": "", "uncles": [""]})", "Name is Required" },
-        RefusalCase { "a grandfather without a father", R"({"self": "Me", "grandfather": "G", "grandmother": "M"})",
+        RefusalCase { "a grandfather without a father",
+            R"({"self": "Me", "grandfather": "G", "grandmother": "M"})",
             "Father is required,if grand father is filled" },
-        RefusalCase { "a grandmother without a father", R"({"self": "Me", "mother": "Mum", "grandmother": "M"})",
+        RefusalCase { "a grandmother without a father",
+            R"({"self": "Me", "mother": "Mum", "grandmother": "M"})",
             "Father is required,if Grand Mother is filled" },
         RefusalCase { "married without a spouse", R"({"self": "Me", "children": ["Kid"]})",
             "wife Name is required,if Married" },
@@ -180,9 +185,10 @@ INSTANTIATE_TEST_SUITE_P(FormsRules, FamilyRefusal,
             R"({"self": "Me", "married": true, "uncles": ["U"]})", "wife Name is required,if Married" },
         RefusalCase { "uncles without a father", R"({"self": "Me", "mother": "Mum", "uncles": ["U"]})",
             "Father Name is Required" },
-        RefusalCase { "five uncles without a father", R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})",
-            "Father Name is Required" },
-        RefusalCase { "five uncles", R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D", "E"]})",
+        RefusalCase { "five uncles without a father",
+            R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})", "Father Name is Required" },
+        RefusalCase { "five uncles",
+            R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D", "E"]})",
             "The maximum limit of father sibling 4" },
         RefusalCase { "five uncles come before five cousins",
             R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D",
@@ -209,10 +215,12 @@ INSTANTIATE_TEST_SUITE_P(FormsRules, FamilyRefusal,
 INSTANTIATE_TEST_SUITE_P(WrongTypes, FamilyRefusal,
     ::testing::Values(RefusalCase { "self missing", R"({"father": "Dad"})",
                           "\"self\" is missing: the family file must name its person" },
-        RefusalCase { "self a number", R"({"self": 7})", "\"self\" must be a name or {\"name\": ..., \"photo\": ...}" },
+        RefusalCase {
+            "self a number", R"({"self": 7})", "\"self\" must be a name or {\"name\": ..., \"photo\": ...}" },
         RefusalCase { "a person's name not text", R"({"self": "Me", "mother": {"name": ["M"]}})",
             "\"mother.name\" must be text" },
-        RefusalCase { "a photo not text", R"({"self": {"name": "Me", "photo": true}})", "\"self.photo\" must be text" },
+        RefusalCase {
+            "a photo not text", R"({"self": {"name": "Me", "photo": true}})", "\"self.photo\" must be text" },
         RefusalCase { "siblings not a list", R"({"self": "Me", "siblings": "Kiran"})",
             "\"siblings\" must be a list of names" },
         RefusalCase { "a sibling of the wrong type", R"({"self": "Me", "siblings": ["A", null]})",
@@ -224,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(WrongTypes, FamilyRefusal,
         RefusalCase { "uncles not a list", R"({"self": "Me", "father": "Dad", "uncles": {"name": "U"}})",
             "\"uncles\" must be a list of uncles and aunts" },
         RefusalCase { "an uncle of the wrong type", R"({"self": "Me", "father": "Dad", "uncles": [3]})",
-            "\"uncles[0]\" must be a name or {\"name\": ..., \"married\": ..., \"spouse\": ..., \"children\": [...]}" },
+            "\"uncles[0]\" must be a name or {\"name\": ..., \"married\": ..., \"spouse\": ..., "
+            "\"children\": [...]}" },
         RefusalCase { "an uncle's married of the wrong type",
             R"({"self": "Me", "father": "Dad", "uncles": ["A", {"name": "B", "married": 1}]})",
             "\"uncles[1].married\" must be true or false" },
@@ -265,10 +274,10 @@ TEST(FamilyFile, EveryPersonsPhotoIsKeyedLikeTheChartsViews)
     QHash<QString, QString> byKey;
     for (const auto& [key, path] : family.photoPaths)
         byKey.insert(key, path);
-    const QHash<QString, QString> expected = { { "record/0", "/fam/me.png" }, { "record/1", "/abs/dad.png" },
-        { "record/5", "/fam/gran.png" }, { "record/7", "/fam/b.png" }, { "record/9", "/fam/s.png" },
-        { "record/11", "/fam/k2.png" }, { "uncle/1/0", "/fam/u1.png" }, { "uncle/1/2", "/fam/w.png" },
-        { "uncle/1/4", "/fam/c1.png" } };
+    const QHash<QString, QString> expected
+        = { { "record/0", "/fam/me.png" }, { "record/1", "/abs/dad.png" }, { "record/5", "/fam/gran.png" },
+              { "record/7", "/fam/b.png" }, { "record/9", "/fam/s.png" }, { "record/11", "/fam/k2.png" },
+              { "uncle/1/0", "/fam/u1.png" }, { "uncle/1/2", "/fam/w.png" }, { "uncle/1/4", "/fam/c1.png" } };
     EXPECT_EQ(byKey, expected);
     // Each key is the place of that name in the record.
     EXPECT_EQ(family.record.kinvoraVal[7], "B");
@@ -284,9 +293,10 @@ protected:
 
     FamilyFile familyWithMotherPhoto(const QString& photo)
     {
-        const QByteArray json = QStringLiteral(R"({"self": "Me", "father": "Dad", "mother": {"name": "Mum", "photo": "%1"}})")
-                                    .arg(photo)
-                                    .toUtf8();
+        const QByteArray json
+            = QStringLiteral(R"({"self": "Me", "father": "Dad", "mother": {"name": "Mum", "photo": "%1"}})")
+                  .arg(photo)
+                  .toUtf8();
         return parsed(json, QDir(dir.path()));
     }
 };

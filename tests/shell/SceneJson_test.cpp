@@ -57,7 +57,8 @@ QJsonArray numbers(std::initializer_list<double> values)
 TEST(SceneJson, HasTheDocumentedShape)
 {
     const QJsonObject json = dump(sampleScene());
-    EXPECT_EQ(json.keys(), QStringList({ "background", "connectors", "constraints", "frame", "geometry", "views" }));
+    EXPECT_EQ(json.keys(),
+        QStringList({ "background", "connectors", "constraints", "frame", "geometry", "views" }));
     EXPECT_EQ(json["geometry"].toObject()["root"].toArray(), numbers({ 390, 844 }));
     EXPECT_EQ(json["geometry"].toObject()["content"].toArray(), numbers({ 390, 844 }));
     EXPECT_EQ(json["frame"].toArray(), numbers({ 237, 694, 450, 300 }));
@@ -88,8 +89,8 @@ TEST(SceneJson, HasTheDocumentedShape)
 TEST(SceneJson, KeepsTheDocumentedOrderAndWritesWholeNumbersAsIntegers)
 {
     const QByteArray text = SceneJson::toJson(sampleScene());
-    const QList<QByteArray> keys = { "\"geometry\"", "\"frame\"", "\"constraints\"", "\"background\"", "\"views\"",
-        "\"connectors\"" };
+    const QList<QByteArray> keys
+        = { "\"geometry\"", "\"frame\"", "\"constraints\"", "\"background\"", "\"views\"", "\"connectors\"" };
     qsizetype last = -1;
     for (const QByteArray& key : keys) {
         const qsizetype at = text.indexOf(key);
