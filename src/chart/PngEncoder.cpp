@@ -5,7 +5,9 @@
 #include <zlib.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -50,14 +52,16 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
     appendBigEndian(out, crc32(out.constData() + typeAt, size + 4) ^ 0xFFFFFFFFu);
 }
 
-// One row as PNG wants it: a filter byte, then each byte minus the one above it
-// ("Up"); for the first row the bytes themselves ("None"). A row equal to the one
-// above (most rows of a chart) is all zeros.
-void filterRow(const QImage& image, int y, bool alpha, quint8* out)
+int coreCount()
 {
-    const int width = image.width();
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const QRgb* above = y > 0 ? reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)) : nullptr;
+    return int(qBound(1u, std::thread::hardware_concurrency(), 8u));
+}
+
+// One row as PNG wants it: a filter byte, then each byte minus the one above it
+// ("Up"); for the picture's first row the bytes themselves ("None"). A row equal to
+// the one above (most rows of a chart) is all zeros.
+void filterRow(const QRgb* row, const QRgb* above, int width, bool alpha, quint8* out)
+{
     const int channels = alpha ? 4 : 3;
     *out++ = above ? 2 : 0;
     if (above && std::memcmp(row, above, size_t(width) * sizeof(QRgb)) == 0) {
@@ -76,35 +80,72 @@ void filterRow(const QImage& image, int y, bool alpha, quint8* out)
     }
 }
 
-// Deflates a band of rows as raw deflate data. Bands after the first start a fresh
-// stream; every band but the last ends on a byte boundary without closing the
-// stream, so the bands can simply be joined.
+// Rows firstRow..endRow-1 of `image`, deflated as raw deflate data. Bands after the
+// first start a fresh stream; every band but the last ends on a byte boundary
+// without closing the stream, so the bands can simply be joined.
 struct Band {
+    QImage image; // ARGB32 or RGB32; released once compressed
     int firstRow = 0;
     int endRow = 0;
+    std::vector<QRgb> above; // the row above firstRow; empty for the picture's first row
     bool last = false;
+
     QByteArray deflated;
     quint32 adler = 1;
     qsizetype inputBytes = 0;
     bool ok = false;
 };
 
-void deflateBand(const QImage& image, bool alpha, Band& band)
+// One per thread: the deflate state and the row buffer are made once and reused for
+// every band the thread compresses (a fresh state costs a quarter of a megabyte).
+class BandCompressor {
+public:
+    explicit BandCompressor(bool alpha)
+        : m_alpha(alpha)
+    {
+        m_ok = deflateInit2(&m_stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~BandCompressor()
+    {
+        if (m_ok)
+            deflateEnd(&m_stream);
+    }
+    BandCompressor(const BandCompressor&) = delete;
+    BandCompressor& operator=(const BandCompressor&) = delete;
+
+    void compress(Band& band);
+
+private:
+    bool m_alpha;
+    bool m_ok = false;
+    bool m_used = false;
+    z_stream m_stream {};
+    QByteArray m_row;
+};
+
+void BandCompressor::compress(Band& band)
 {
-    const qsizetype rowBytes = 1 + qsizetype(image.width()) * (alpha ? 4 : 3);
-    z_stream zs {};
-    if (deflateInit2(&zs, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (!m_ok || (m_used && deflateReset(&m_stream) != Z_OK))
         return;
-    QByteArray row(rowBytes, Qt::Uninitialized);
+    m_used = true;
+    z_stream& zs = m_stream;
+    const int width = band.image.width();
+    const qsizetype rowBytes = 1 + qsizetype(width) * (m_alpha ? 4 : 3);
+    m_row.resize(rowBytes);
     const qsizetype rows = band.endRow - band.firstRow;
     band.deflated.resize(qMax<qsizetype>(4096, rowBytes * rows / 16));
     zs.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
     zs.avail_out = uInt(band.deflated.size());
     uLong adler = adler32(0, nullptr, 0);
-    for (int y = band.firstRow; y < band.endRow; ++y) {
-        filterRow(image, y, alpha, reinterpret_cast<quint8*>(row.data()));
-        adler = adler32_z(adler, reinterpret_cast<const Bytef*>(row.constData()), size_t(rowBytes));
-        zs.next_in = reinterpret_cast<Bytef*>(row.data());
+    bool failed = false;
+    for (int y = band.firstRow; y < band.endRow && !failed; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(band.image.constScanLine(y));
+        const QRgb* above = y > band.firstRow ? reinterpret_cast<const QRgb*>(band.image.constScanLine(y - 1))
+            : band.above.empty()              ? nullptr
+                                              : band.above.data();
+        filterRow(pixels, above, width, m_alpha, reinterpret_cast<quint8*>(m_row.data()));
+        adler = adler32_z(adler, reinterpret_cast<const Bytef*>(m_row.constData()), size_t(rowBytes));
+        zs.next_in = reinterpret_cast<Bytef*>(m_row.data());
         zs.avail_in = uInt(rowBytes);
         const bool lastRow = y + 1 == band.endRow;
         const int flush = !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
@@ -119,53 +160,22 @@ void deflateBand(const QImage& image, bool alpha, Band& band)
             if (result == Z_STREAM_END)
                 break;
             if (result != Z_OK && result != Z_BUF_ERROR) {
-                deflateEnd(&zs);
-                return;
+                failed = true;
+                break;
             }
             if (zs.avail_in == 0 && zs.avail_out > 0 && flush != Z_FINISH)
                 break;
         }
     }
+    // total_out counts since the last reset.
     band.deflated.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
     band.adler = quint32(adler);
     band.inputBytes = rowBytes * rows;
-    band.ok = true;
+    band.ok = !failed;
 }
 
-} // namespace
-
-namespace PngEncoder {
-
-QByteArray encode(const QImage& source, int bandCount)
+QByteArray assemble(QSize size, bool alpha, std::vector<Band>& bands)
 {
-    if (source.isNull())
-        return {};
-    const bool alpha = source.hasAlphaChannel();
-    const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int width = image.width();
-    const int height = image.height();
-
-    // Large pictures are compressed in bands on all cores.
-    if (bandCount <= 0) {
-        const qint64 pixels = qint64(width) * height;
-        const int cores = int(qBound(1u, std::thread::hardware_concurrency(), 8u));
-        bandCount = int(qMin<qint64>(cores, qMax<qint64>(1, pixels / 250'000)));
-    }
-    bandCount = qBound(1, bandCount, height);
-    std::vector<Band> bands(static_cast<size_t>(bandCount));
-    for (int b = 0; b < bandCount; ++b) {
-        bands[size_t(b)].firstRow = int(qint64(height) * b / bandCount);
-        bands[size_t(b)].endRow = int(qint64(height) * (b + 1) / bandCount);
-        bands[size_t(b)].last = b + 1 == bandCount;
-    }
-    std::vector<std::thread> workers;
-    for (int b = 1; b < bandCount; ++b)
-        workers.emplace_back(deflateBand, std::cref(image), alpha, std::ref(bands[size_t(b)]));
-    deflateBand(image, alpha, bands[0]);
-    for (std::thread& worker : workers)
-        worker.join();
-
     QByteArray idat;
     qsizetype total = 6;
     for (const Band& band : bands) {
@@ -190,8 +200,8 @@ QByteArray encode(const QImage& source, int bandCount)
     png.reserve(idat.size() + 64);
     png.append("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
-    appendBigEndian(header, quint32(width));
-    appendBigEndian(header, quint32(height));
+    appendBigEndian(header, quint32(size.width()));
+    appendBigEndian(header, quint32(size.height()));
     header.append(char(8)); // bits per channel
     header.append(char(alpha ? 6 : 2)); // RGBA or RGB
     header.append(3, '\0'); // deflate, adaptive filtering, no interlace
@@ -199,6 +209,133 @@ QByteArray encode(const QImage& source, int bandCount)
     appendChunk(png, "IDAT", idat.constData(), idat.size());
     appendChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+std::vector<QRgb> rowOf(const QImage& image, int y)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::vector<QRgb>(row, row + image.width());
+}
+
+} // namespace
+
+namespace PngEncoder {
+
+QByteArray encode(const QImage& source, int bandCount)
+{
+    if (source.isNull())
+        return {};
+    const bool alpha = source.hasAlphaChannel();
+    const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const int height = image.height();
+    if (bandCount <= 0) {
+        const qint64 pixels = qint64(image.width()) * height;
+        bandCount = int(qMin<qint64>(coreCount(), qMax<qint64>(1, pixels / 250'000)));
+    }
+    bandCount = qBound(1, bandCount, height);
+    std::vector<Band> bands(static_cast<size_t>(bandCount));
+    for (int b = 0; b < bandCount; ++b) {
+        Band& band = bands[size_t(b)];
+        band.image = image;
+        band.firstRow = int(qint64(height) * b / bandCount);
+        band.endRow = int(qint64(height) * (b + 1) / bandCount);
+        band.last = b + 1 == bandCount;
+        if (band.firstRow > 0)
+            band.above = rowOf(image, band.firstRow - 1);
+    }
+    auto compress = [alpha](Band& band) {
+        BandCompressor compressor(alpha);
+        compressor.compress(band);
+        band.image = QImage();
+    };
+    std::vector<std::thread> workers;
+    for (int b = 1; b < bandCount; ++b)
+        workers.emplace_back(compress, std::ref(bands[size_t(b)]));
+    compress(bands[0]);
+    for (std::thread& worker : workers)
+        worker.join();
+    return assemble(image.size(), alpha, bands);
+}
+
+QByteArray encodeStrips(QSize size, const StripPainter& paintStrip, int stripRows)
+{
+    if (size.isEmpty())
+        return {};
+    if (stripRows <= 0)
+        stripRows = qMax(16, 262'144 / size.width());
+    const int stripCount = (size.height() + stripRows - 1) / stripRows;
+    std::vector<Band> bands(static_cast<size_t>(stripCount));
+
+    // Strips drawn so far are published under the lock; workers take them in order
+    // and hand the strip's memory back for the next one to be drawn in.
+    std::mutex mutex;
+    std::condition_variable ready;
+    int painted = 0;
+    int taken = 0;
+    std::vector<QImage> spare;
+    // Takes drawn strips while there are any (waiting for more when asked to), or
+    // until the backlog is down to `leave` strips.
+    auto compressDrawn = [&](BandCompressor& compressor, bool waitForMore, int leave) {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            if (waitForMore)
+                ready.wait(lock, [&] { return taken < painted || painted == stripCount; });
+            if (painted - taken <= leave)
+                return;
+            Band& band = bands[size_t(taken++)];
+            lock.unlock();
+            compressor.compress(band);
+            lock.lock();
+            if (band.image.height() == stripRows)
+                spare.push_back(std::move(band.image));
+            band.image = QImage();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int w = 0; w < qMax(1, coreCount() - 1) && w + 1 < stripCount; ++w) {
+        workers.emplace_back([&] {
+            BandCompressor compressor(false);
+            compressDrawn(compressor, true, 0);
+        });
+    }
+    // Drawing is quicker than compressing: when strips pile up this thread lends a
+    // hand, which also keeps the number of strips in memory small.
+    BandCompressor ownCompressor(false);
+
+    std::vector<QRgb> lastRow;
+    for (int s = 0; s < stripCount; ++s) {
+        const int firstRow = s * stripRows;
+        const int rows = qMin(stripRows, size.height() - firstRow);
+        QImage strip;
+        {
+            std::lock_guard lock(mutex);
+            if (rows == stripRows && !spare.empty()) {
+                strip = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
+        if (strip.isNull())
+            strip = QImage(size.width(), rows, QImage::Format_RGB32);
+        paintStrip(strip, firstRow);
+        Band& band = bands[size_t(s)];
+        band.above = std::move(lastRow);
+        lastRow = rowOf(strip, strip.height() - 1);
+        band.endRow = strip.height();
+        band.last = s + 1 == stripCount;
+        band.image = std::move(strip);
+        {
+            std::lock_guard lock(mutex);
+            painted = s + 1;
+        }
+        ready.notify_one();
+        compressDrawn(ownCompressor, false, int(workers.size()) + 1);
+    }
+    ready.notify_all();
+    // Drawing is done: this thread compresses too.
+    compressDrawn(ownCompressor, false, 0);
+    for (std::thread& worker : workers)
+        worker.join();
+    return assemble(size, false, bands);
 }
 
 } // namespace PngEncoder

@@ -147,23 +147,49 @@ bool SceneExporter::exportTo(QIODevice* device, Format format, const ChartScene&
         return false;
     }
     switch (format) {
-    case Format::Png: {
-        const QImage image = renderImage(scene, scale);
-        if (image.isNull())
-            return false;
-        QString error;
-        if (!writePng(device, image, &error)) {
-            m_errorString = tr("Could not write the PNG: %1").arg(error);
-            return false;
-        }
-        return true;
-    }
+    case Format::Png:
+        return exportPng(device, scene, scale);
     case Format::Svg:
         return exportSvg(device, scene, scale);
     case Format::Pdf:
         return exportPdf(device, scene, scale);
     }
     return false;
+}
+
+bool SceneExporter::exportPng(QIODevice* device, const ChartScene& scene, double scale)
+{
+    if (!canExport(scene, scale))
+        return false;
+    QByteArray png;
+    if (BackgroundCatalog::isPicture(scene.background)) {
+        png = PngEncoder::encode(renderImage(scene, scale));
+    } else {
+        // On a plain colour the chart is drawn strip by strip while other cores
+        // compress the strips already drawn; the picture is the same.
+        const QRectF area = chartArea(scene);
+        const QColor background = BackgroundCatalog::colorOf(scene.background);
+        png = PngEncoder::encodeStrips(outputSize(scene, scale), [&](QImage& strip, int firstRow) {
+            strip.fill(background);
+            QPainter painter(&strip);
+            painter.translate(0, -firstRow);
+            painter.scale(scale, scale);
+            painter.translate(-area.topLeft());
+            // What the strip shows, with a point to spare for lines on its edges.
+            const QRectF shown(
+                area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
+            ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
+        });
+    }
+    if (png.isEmpty()) {
+        m_errorString = tr("Could not compress the picture.");
+        return false;
+    }
+    if (device->write(png) != png.size()) {
+        m_errorString = tr("Could not write the PNG: %1").arg(device->errorString());
+        return false;
+    }
+    return true;
 }
 
 bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double scale)

@@ -44,6 +44,7 @@ public:
     static bool writePng(QIODevice* device, const QImage& image, QString* errorString = nullptr);
 
 private:
+    bool exportPng(QIODevice* device, const ChartScene& scene, double scale);
     bool exportSvg(QIODevice* device, const ChartScene& scene, double scale);
     bool exportPdf(QIODevice* device, const ChartScene& scene, double scale);
 

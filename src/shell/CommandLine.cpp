@@ -205,12 +205,16 @@ int runCommandLine(int argc, char** argv)
     std::unique_ptr<QCoreApplication> app;
     if (!QCoreApplication::instance()) {
         defaultMessageHandler = qInstallMessageHandler(quietMessages);
-        // Drawing text needs a GUI application object but never a display: the
-        // window-less platform always works, with or without one.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         static int appArgc = 1;
         static char* appArgv[] = { argv && argv[0] ? argv[0] : const_cast<char*>("kinvora-tree"), nullptr };
-        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+        // Only drawing needs a GUI application object (for fonts), and never a
+        // display: the window-less platform always works, with or without one.
+        if (argc > 1 && argv[1] && QByteArray(argv[1]) == "render") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+        } else {
+            app = std::make_unique<QCoreApplication>(appArgc, appArgv);
+        }
     }
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

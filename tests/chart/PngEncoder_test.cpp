@@ -65,6 +65,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, PngRoundTrip,
         EncodeCase { "a large picture split by cores", { 1400, 900 }, QImage::Format_RGB32, 0 }),
     RowName());
 
+struct StripCase {
+    const char* name;
+    QSize size;
+    int stripRows;
+};
+
+class PngStrips : public ::testing::TestWithParam<StripCase> { };
+
+TEST_P(PngStrips, DecodeToThePicturesRows)
+{
+    const StripCase& c = GetParam();
+    const QImage original = sample(c.size, QImage::Format_RGB32);
+    int calls = 0;
+    const QByteArray png = PngEncoder::encodeStrips(
+        c.size,
+        [&](QImage& strip, int firstRow) {
+            ++calls;
+            EXPECT_EQ(strip.width(), c.size.width());
+            QPainter painter(&strip);
+            painter.drawImage(0, -firstRow, original);
+        },
+        c.stripRows);
+    EXPECT_EQ(calls, (c.size.height() + c.stripRows - 1) / c.stripRows);
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png, "PNG")) << c.name;
+    decoded = decoded.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(decoded.size(), c.size);
+    int differing = 0;
+    for (int y = 0; y < c.size.height(); ++y)
+        differing
+            += std::memcmp(original.constScanLine(y), decoded.constScanLine(y), size_t(c.size.width()) * 4)
+            != 0;
+    EXPECT_EQ(differing, 0) << c.name << ": rows that changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PngStrips,
+    ::testing::Values(StripCase { "one strip", { 200, 50 }, 64 },
+        StripCase { "strips of one row", { 40, 9 }, 1 }, StripCase { "a short last strip", { 300, 100 }, 7 },
+        StripCase { "many strips", { 640, 480 }, 16 }),
+    RowName());
+
 TEST(PngEncoder, FlatChartsPackSmall)
 {
     QImage image(2000, 1000, QImage::Format_RGB32);

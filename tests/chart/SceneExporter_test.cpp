@@ -172,4 +172,47 @@ TEST(SceneExporter, ABuiltChartIsDrawnAtItsMeasuredExtent)
     EXPECT_EQ(image.pixelColor(inButton.toPoint()), QColor(Qt::black));
 }
 
+// 2 parents, 2 grandparents, 6 brothers and sisters, married with 5 children, 4
+// married uncles and aunts with 4 cousins each: about 2140 x 1300 points.
+ChartScene largestFamily()
+{
+    FamilyFixture family;
+    family.father = QStringLiteral("Vikram Rao");
+    family.mother = QStringLiteral("Meera Rao");
+    family.grandFather = QStringLiteral("Raghav Rao");
+    family.grandMother = QStringLiteral("Lata Rao");
+    family.siblings = numberedNames(QStringLiteral("Sibling "), 6);
+    family.married = true;
+    family.spouse = QStringLiteral("Nikhil");
+    family.children = numberedNames(QStringLiteral("Child "), 5);
+    for (const char* uncle : { "A", "B", "C", "D" })
+        family.uncles.append(
+            marriedUncle(uncle, QStringLiteral("Spouse"), numberedNames(QStringLiteral("Cousin "), 4)));
+    return buildChart(family.chartInput());
+}
+
+class PngInStrips : public ::testing::TestWithParam<double> { };
+
+// The PNG is drawn in strips of rows that cut through boxes, lines and captions;
+// it must show exactly what one drawing of the whole picture shows.
+TEST_P(PngInStrips, ShowsExactlyTheWholePicture)
+{
+    const double scale = GetParam();
+    const ChartScene scene = largestFamily();
+    SceneExporter exporter;
+    const QImage whole = exporter.renderImage(scene, scale);
+    const QImage decoded
+        = QImage::fromData(exportScene(scene, SceneExporter::Format::Png, scale, exporter), "PNG")
+              .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(decoded.size(), whole.size());
+    ASSERT_GT(whole.height(), 1000) << "tall enough for several strips";
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        differing
+            += std::memcmp(whole.constScanLine(y), decoded.constScanLine(y), size_t(whole.width()) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows that differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PngInStrips, ::testing::Values(1.0, 1.5, 2.0));
+
 } // namespace
