@@ -104,7 +104,7 @@ void BM_EncodeLargestFamilyPng(benchmark::State& state)
     setCounters(state, image);
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_EncodeLargestFamilyPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeLargestFamilyPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Qt's general PNG writer, for comparison: quality -1 is its default, 100 stores
 // without compression, 85 is zlib's fastest level.
@@ -139,7 +139,29 @@ void BM_EncodeLargestFamilyPngEncoder(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
 }
 // One band (a single core) against one per core.
-BENCHMARK(BM_EncodeLargestFamilyPngEncoder)->Args({ 1, 1 })->Args({ 1, 0 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeLargestFamilyPngEncoder)
+    ->Args({ 1, 1 })
+    ->Args({ 1, 0 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What `render` does with a built chart: drawing in strips while other cores
+// compress the strips already drawn.
+void BM_ExportLargestFamilyPng(benchmark::State& state)
+{
+    const double scale = double(state.range(0));
+    const ChartScene scene = largestScene();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SceneExporter exporter;
+        exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, scale);
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ExportLargestFamilyPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Everything `render` does after start-up: read, build, paint, encode.
 void BM_RenderLargestFamilyToPng(benchmark::State& state)
@@ -154,7 +176,7 @@ void BM_RenderLargestFamilyToPng(benchmark::State& state)
         benchmark::DoNotOptimize(buffer.data().constData());
     }
 }
-BENCHMARK(BM_RenderLargestFamilyToPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLargestFamilyToPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
