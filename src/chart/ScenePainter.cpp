@@ -4,7 +4,6 @@
 #include "chart/BackgroundCatalog.h"
 
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -49,6 +48,19 @@ void paintButton(QPainter& painter, const SceneView& view, const QRectF& rect)
 }
 
 constexpr double captionPadding = 2.0;
+// A strip shows a dozen or two characters; laying out a name of thousands only to
+// cut it would cost milliseconds per caption.
+constexpr qsizetype longestShownName = 256;
+
+QString shownPart(const QString& text)
+{
+    if (text.size() <= longestShownName)
+        return text;
+    qsizetype cut = longestShownName;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
 
 void paintLabel(QPainter& painter, const SceneView& view, const QRectF& rect, const QFontMetricsF& metrics)
 {
@@ -60,7 +72,7 @@ void paintLabel(QPainter& painter, const SceneView& view, const QRectF& rect, co
         return;
     // Long names end in an ellipsis inside the strip; the clip keeps tall glyphs of
     // any script from reaching a neighbour.
-    const QString shown = metrics.elidedText(view.text, Qt::ElideRight, textRect.width());
+    const QString shown = metrics.elidedText(shownPart(view.text), Qt::ElideRight, textRect.width());
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
