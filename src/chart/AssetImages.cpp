@@ -131,6 +131,12 @@ void registerResources()
     std::call_once(once, initAssetResources);
 }
 
+QIcon icon(const QString& name)
+{
+    const QString path = resourcePath(name);
+    return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
 QString resourcePath(const QString& name)
 {
     Cache& c = cache();

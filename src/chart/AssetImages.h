@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -16,6 +17,9 @@ namespace AssetImages {
 // Makes ":/icons/..." and ":/backgrounds/..." available. Every function here calls
 // it; code that opens those paths itself (QIcon(":/icons/back.svg")) calls it first.
 void registerResources();
+
+// The asset as an icon for buttons ("check1", "back", ...); a null icon when missing.
+QIcon icon(const QString& name);
 
 // ":/icons/add2.svg" for "add2.png"; empty when no asset has that name.
 QString resourcePath(const QString& name);

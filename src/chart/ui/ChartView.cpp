@@ -110,15 +110,27 @@ void ChartView::paintEvent(QPaintEvent* event)
     // The background lies behind the whole scrollable area and scrolls with it.
     const QRectF content = contentRect();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRectF backgroundArea(-scroll,
-        QSizeF(std::max<double>(viewport()->width(), content.width() * m_zoom),
-            std::max<double>(viewport()->height(), content.height() * m_zoom)));
-    ScenePainter::paintBackground(painter, backgroundArea, m_scene->background);
+    const QSize backgroundSize(std::max(viewport()->width(), qCeil(content.width() * m_zoom)),
+        std::max(viewport()->height(), qCeil(content.height() * m_zoom)));
+    painter.drawPixmap(-scroll, background(backgroundSize));
 
     painter.translate(contentOrigin());
     painter.scale(m_zoom, m_zoom);
     const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
     ScenePainter::paintScene(painter, *m_scene, exposed);
+}
+
+const QPixmap& ChartView::background(const QSize& size)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_backgroundChoice != m_scene->background || m_background.deviceIndependentSize().toSize() != size) {
+        m_background = QPixmap(size * ratio);
+        m_background.setDevicePixelRatio(ratio);
+        QPainter painter(&m_background);
+        ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), size), m_scene->background);
+        m_backgroundChoice = m_scene->background;
+    }
+    return m_background;
 }
 
 void ChartView::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "chart/ChartScene.h"
 
 #include <QAbstractScrollArea>
+#include <QPixmap>
 
 // Shows a chart scene over its background, scrolled by drag (kinetic) or wheel.
 // Only the part on screen is painted. A click on a photo button reports its tag.
@@ -41,10 +42,14 @@ protected:
 
 private:
     void updateScrollRanges();
+    const QPixmap& background(const QSize& size);
     QPointF contentOrigin() const;
 
     const ChartScene* m_scene = nullptr;
     QPointF m_pressPosition;
     double m_zoom = 1.0;
+    // Pictures take tens of milliseconds to draw: kept until the choice or size changes.
+    QPixmap m_background;
+    QString m_backgroundChoice;
     bool m_fitted = true; // follows the screen's size until the user zooms
 };

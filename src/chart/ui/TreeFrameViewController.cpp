@@ -1,4 +1,5 @@
 #include "chart/ui/TreeFrameViewController.h"
+#include "chart/AssetImages.h"
 #include "chart/ChartBuilder.h"
 #include "chart/ui/ChartView.h"
 #include "platform/DeviceOrientation.h"
@@ -15,12 +16,16 @@ namespace {
 QToolButton* barButton(const QString& iconName, const QString& toolTip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)));
+    button->setIcon(AssetImages::icon(iconName));
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(Theme::touchTarget, Theme::touchTarget);
     button->setAutoRaise(true);
     button->setToolTip(toolTip);
     button->setCursor(Qt::PointingHandCursor);
+    // Bar buttons never take the keyboard focus, as on a phone.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
+                                         "QToolButton:pressed { background: #ECEFF1; }"));
     return button;
 }
 

@@ -1,4 +1,5 @@
 #include "entry/ui/FatherSiblingViewController.h"
+#include "chart/AssetImages.h"
 #include "entry/FamilyValidation.h"
 #include "entry/FatherSiblingTag.h"
 #include "entry/NameCapitalization.h"
@@ -191,7 +192,7 @@ TableViewCell* FatherSiblingViewController::cellForRowAtIndexPath(TableView* tab
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
         married->MarriedText->setText(marriedText);
         configureButton(married->areYouMarried, row);
-        married->areYouMarried->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(image)));
+        married->areYouMarried->setIcon(AssetImages::icon(image));
         married->areYouMarried->setProperty("imageName", image);
     }
     if (cell) {

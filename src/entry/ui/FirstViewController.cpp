@@ -1,4 +1,5 @@
 #include "entry/ui/FirstViewController.h"
+#include "chart/AssetImages.h"
 #include "entry/FamilyValidation.h"
 #include "entry/MainFormRows.h"
 #include "entry/NameCapitalization.h"
@@ -140,7 +141,7 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
         configureButton(removable->RemoveCell, row);
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         configureButton(married->areYouMarried, row);
-        married->areYouMarried->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(row.checkImage)));
+        married->areYouMarried->setIcon(AssetImages::icon(row.checkImage));
         married->areYouMarried->setProperty("imageName", row.checkImage);
     } else if (auto* buttonCell = qobject_cast<ButtonTableViewCell*>(cell)) {
         configureButton(buttonCell->btnGetTree, row);
