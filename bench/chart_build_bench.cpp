@@ -1,62 +1,15 @@
 // Building the chart scene: the largest family the forms allow, and long rows of
 // brothers and sisters (the build must stay linear in the family's size).
 #include "chart/ChartBuilder.h"
-#include "entry/FamilyRecord.h"
+#include "support/BenchFamilies.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-ChartInput inputOf(const FamilyRecord& record)
-{
-    ChartInput input;
-    input.kinvoraArr = record.kinvoraVal;
-    input.fatherSibling = record.finalArraySibling;
-    input.sibling = record.sibling;
-    input.child = record.child;
-    return input;
-}
-
-FamilyRecord coreFamily(int siblings, int children)
-{
-    FamilyRecord record;
-    for (int i = 1; i < siblings; ++i)
-        record.addSiblingCell();
-    record.toggleMarried();
-    for (int i = 1; i < children; ++i)
-        record.addChildCell();
-    record.setName(FamilyRecord::selfRow, QStringLiteral("Asha Rao"));
-    record.setName(FamilyRecord::fatherRow, QStringLiteral("Vikram Rao"));
-    record.setName(FamilyRecord::motherRow, QStringLiteral("Meera Rao"));
-    record.setName(FamilyRecord::grandFatherRow, QStringLiteral("Raghav Rao"));
-    record.setName(FamilyRecord::grandMotherRow, QStringLiteral("Lata Rao"));
-    for (int i = 0; i < siblings; ++i)
-        record.setName(FamilyRecord::firstSiblingRow + i, QStringLiteral("Sibling %1").arg(i + 1));
-    record.setName(record.spouseRow(), QStringLiteral("Nikhil"));
-    for (int i = 0; i < children; ++i)
-        record.setName(record.firstChildRow() + i, QStringLiteral("Child %1").arg(i + 1));
-    return record;
-}
-
-ChartInput largestFamily()
-{
-    FamilyRecord record = coreFamily(6, 5);
-    for (int u = 0; u < 4; ++u) {
-        QStringList entry = UncleEntry::make();
-        entry[0] = QStringLiteral("Uncle %1").arg(u + 1);
-        UncleEntry::toggleMarried(entry);
-        entry[2] = QStringLiteral("Aunt %1").arg(u + 1);
-        while (UncleEntry::addCousin(entry)) { }
-        for (qsizetype k = 3; k < entry.size(); ++k)
-            entry[k] = QStringLiteral("Cousin %1.%2").arg(u + 1).arg(k - 2);
-        record.finalArraySibling.append(entry);
-    }
-    return inputOf(record);
-}
-
 void BM_BuildLargestFamily(benchmark::State& state)
 {
-    const ChartInput input = largestFamily();
+    const ChartInput input = chartInputOf(largestFamily());
     for (auto _ : state) {
         ChartScene scene = buildChart(input);
         benchmark::DoNotOptimize(scene.views.data());
@@ -66,7 +19,7 @@ BENCHMARK(BM_BuildLargestFamily)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildManySiblings(benchmark::State& state)
 {
-    const ChartInput input = inputOf(coreFamily(int(state.range(0)), 5));
+    const ChartInput input = chartInputOf(coreFamily(int(state.range(0)), 5));
     for (auto _ : state) {
         ChartScene scene = buildChart(input);
         benchmark::DoNotOptimize(scene.views.data());
@@ -81,4 +34,3 @@ BENCHMARK(BM_BuildManySiblings)
 
 } // namespace
 
-BENCHMARK_MAIN();

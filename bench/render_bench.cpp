@@ -7,7 +7,6 @@
 #include "shell/FamilyFile.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -179,13 +178,3 @@ void BM_RenderLargestFamilyToPng(benchmark::State& state)
 BENCHMARK(BM_RenderLargestFamilyToPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chart/ChartBuilder.h"
+#include "entry/FamilyRecord.h"
+
+// Families the benchmarks measure, built through the record's own operations.
+
+// Married, with both parents and grandparents, `siblings` brothers/sisters and `children` children.
+FamilyRecord coreFamily(int siblings, int children);
+
+// The largest family the forms allow: 6 brothers/sisters, married with 5 children,
+// 4 uncles/aunts all married with 4 cousins each.
+FamilyRecord largestFamily();
+
+ChartInput chartInputOf(const FamilyRecord& record);
