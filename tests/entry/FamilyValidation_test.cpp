@@ -1,5 +1,7 @@
 #include "entry/FamilyValidation.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,13 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, MainFormValidation,
                 r.finalArraySibling = { { "Suresh", "" } };
             },
             std::nullopt }),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    RowName());
 
 TEST(UncleValidation, NameAndSpouseRules)
 {

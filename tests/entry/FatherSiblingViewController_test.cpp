@@ -19,6 +19,8 @@
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTest>
+#include "support/EntryCells.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -81,26 +83,8 @@ protected:
         reveal({ section, row });
         return table()->cellForRow({ section, row });
     }
-    TextField* field(int section, int row) const
-    {
-        TableViewCell* c = cell(section, row);
-        if (auto* name = qobject_cast<tableViewCell*>(c))
-            return name->txtFieldValue;
-        if (auto* removable = qobject_cast<RemovableTableCell*>(c))
-            return removable->txtFieldVal;
-        return nullptr;
-    }
-    Button* button(int section, int row) const
-    {
-        TableViewCell* c = cell(section, row);
-        if (auto* name = qobject_cast<tableViewCell*>(c))
-            return name->btnExpendCell;
-        if (auto* removable = qobject_cast<RemovableTableCell*>(c))
-            return removable->RemoveCell;
-        if (auto* married = qobject_cast<TableMarriedCell*>(c))
-            return married->areYouMarried;
-        return nullptr;
-    }
+    TextField* field(int section, int row) const { return fieldOf(cell(section, row)); }
+    Button* button(int section, int row) const { return buttonOf(cell(section, row)); }
     QString checkImage(int section) const { return button(section, 1)->property("imageName").toString(); }
 
     // A tap where the user sees the button, through the window (and so through the

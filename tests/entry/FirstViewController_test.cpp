@@ -11,6 +11,8 @@
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,13 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, EntryFormValidation,
                 a.form()->finishpassingWithArray({ { "Suresh", "" } });
             },
             "Father Name is Required" }),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    RowName());
 
 TEST_F(EntryForm, ValidRecordIsHandedToTheChartAsCopies)
 {

@@ -1,5 +1,7 @@
 #include "entry/NameCapitalization.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,12 +31,6 @@ INSTANTIATE_TEST_SUITE_P(Names, Capitalization,
         Case { "combining marks stay on their letter", QString::fromUtf8("e\u0301lodie"), QString::fromUtf8("E\u0301lodie") },
         Case { "emoji and letters outside the BMP", QString::fromUtf8("😀 \U00010428bc"), QString::fromUtf8("😀 \U00010400bc") },
         Case { "hyphen does not start a word", "jean-luc", "Jean-luc" }),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    RowName());
 
 } // namespace

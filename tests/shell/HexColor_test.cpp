@@ -1,5 +1,7 @@
 #include "shell/HexColor.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,13 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HexColorParse,
         ParseCase { "hash alone is black", "#", 0, 0, 0 },
         ParseCase { "a word is black", "pink", 0, 0, 0 },
         ParseCase { "initial background without hash", "90A4AE", 0x90 / 255.0, 0xA4 / 255.0, 0xAE / 255.0 }),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    RowName());
 
 TEST(HexColor, AlphaComesOnlyFromTheArgumentAndIsNotClamped)
 {

@@ -1,4 +1,5 @@
 #include "support/AppHarness.h"
+#include "support/EntryCells.h"
 
 #include "entry/ui/ButtonTableViewCell.h"
 #include "entry/ui/FirstViewController.h"
@@ -68,29 +69,9 @@ TableViewCell* AppHarness::cell(int row) const
     return form()->tableView()->cellForRow({ 0, row });
 }
 
-TextField* AppHarness::field(int row) const
-{
-    TableViewCell* c = cell(row);
-    if (auto* name = qobject_cast<tableViewCell*>(c))
-        return name->txtFieldValue;
-    if (auto* removable = qobject_cast<RemovableTableCell*>(c))
-        return removable->txtFieldVal;
-    return nullptr;
-}
+TextField* AppHarness::field(int row) const { return fieldOf(cell(row)); }
 
-Button* AppHarness::button(int row) const
-{
-    TableViewCell* c = cell(row);
-    if (auto* name = qobject_cast<tableViewCell*>(c))
-        return name->btnExpendCell;
-    if (auto* removable = qobject_cast<RemovableTableCell*>(c))
-        return removable->RemoveCell;
-    if (auto* married = qobject_cast<TableMarriedCell*>(c))
-        return married->areYouMarried;
-    if (auto* last = qobject_cast<ButtonTableViewCell*>(c))
-        return last->btnGetTree;
-    return nullptr;
-}
+Button* AppHarness::button(int row) const { return buttonOf(cell(row)); }
 
 void AppHarness::type(int row, const QString& text, bool leaveField) const
 {
