@@ -9,7 +9,7 @@ namespace {
 
 void BM_BuildLargestFamily(benchmark::State& state)
 {
-    const ChartInput input = chartInputOf(largestFamily());
+    const ChartInput input = ChartInput::fromRecord(largestFamily());
     for (auto _ : state) {
         ChartScene scene = buildChart(input);
         benchmark::DoNotOptimize(scene.views.data());
@@ -19,7 +19,7 @@ BENCHMARK(BM_BuildLargestFamily)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildManySiblings(benchmark::State& state)
 {
-    const ChartInput input = chartInputOf(coreFamily(int(state.range(0)), 5));
+    const ChartInput input = ChartInput::fromRecord(coreFamily(int(state.range(0)), 5));
     for (auto _ : state) {
         ChartScene scene = buildChart(input);
         benchmark::DoNotOptimize(scene.views.data());

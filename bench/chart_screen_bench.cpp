@@ -11,7 +11,7 @@ namespace {
 
 TreeFrameViewController* largestFamilyChart()
 {
-    const ChartInput input = chartInputOf(largestFamily());
+    const ChartInput input = ChartInput::fromRecord(largestFamily());
     auto* chart = new TreeFrameViewController;
     chart->kinvoraArr = input.kinvoraArr;
     chart->fatherSibling = input.fatherSibling;

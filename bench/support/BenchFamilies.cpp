@@ -36,13 +36,3 @@ FamilyRecord largestFamily()
     }
     return record;
 }
-
-ChartInput chartInputOf(const FamilyRecord& record)
-{
-    ChartInput input;
-    input.kinvoraArr = record.kinvoraVal;
-    input.fatherSibling = record.finalArraySibling;
-    input.sibling = record.sibling;
-    input.child = record.child;
-    return input;
-}

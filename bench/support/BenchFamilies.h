@@ -11,5 +11,3 @@ FamilyRecord coreFamily(int siblings, int children);
 // The largest family the forms allow: 6 brothers/sisters, married with 5 children,
 // 4 uncles/aunts all married with 4 cousins each.
 FamilyRecord largestFamily();
-
-ChartInput chartInputOf(const FamilyRecord& record);

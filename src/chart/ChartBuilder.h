@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/ChartScene.h"
+#include "entry/FamilyRecord.h"
 
 #include <QList>
 #include <QSizeF>
@@ -16,6 +17,9 @@ struct ChartInput {
     QSizeF rootSize { 390, 844 };
     QSizeF contentSize { 390, 844 };
     QString selectimageName = QStringLiteral("90A4AE");
+
+    // The four values exactly as the entry form hands them over.
+    static ChartInput fromRecord(const FamilyRecord& record);
 };
 
 // Builds the whole chart in one pass.

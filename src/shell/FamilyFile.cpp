@@ -222,11 +222,7 @@ private:
 
 ChartInput FamilyFile::chartInput() const
 {
-    ChartInput input;
-    input.kinvoraArr = record.kinvoraVal;
-    input.fatherSibling = record.finalArraySibling;
-    input.sibling = record.sibling;
-    input.child = record.child;
+    ChartInput input = ChartInput::fromRecord(record);
     input.selectimageName = background;
     return input;
 }

@@ -47,13 +47,7 @@ QList<QStringList> FamilyFixture::uncleEntries() const
 
 ChartInput FamilyFixture::chartInput() const
 {
-    const FamilyRecord family = record();
-    ChartInput input;
-    input.kinvoraArr = family.kinvoraVal;
-    input.fatherSibling = family.finalArraySibling;
-    input.sibling = family.sibling;
-    input.child = family.child;
-    return input;
+    return ChartInput::fromRecord(record());
 }
 
 UncleFixture unmarriedUncle(const QString& name)
