@@ -1,5 +1,7 @@
 #include "chart/ChartModel.h"
 
+#include <tuple>
+
 #include <algorithm>
 
 QString ChartModel::recordPerson(qsizetype position)
@@ -134,52 +136,21 @@ bool ChartModel::isLeftSide(qsizetype j) const
     return n == 2 ? j == 0 : j <= 1;
 }
 
-void ChartModel::computeSides()
+std::pair<qint64, qint64> ChartModel::sumBySide(qint64 (ChartModel::*perSibling)(qsizetype) const) const
 {
-    switch (finalDictArray.size()) {
-    case 1:
-        fatherleft = boxesOf(0);
-        fatherright = 0;
-        break;
-    case 2:
-        fatherleft = boxesOf(0);
-        fatherright = boxesOf(1);
-        break;
-    case 3:
-        fatherleft = boxesOf(0) + boxesOf(1);
-        fatherright = boxesOf(2);
-        break;
-    case 4:
-        fatherleft = boxesOf(0) + boxesOf(1);
-        fatherright = boxesOf(2) + boxesOf(3);
-        break;
-    default:
-        fatherleft = 0;
-        fatherright = 0;
-    }
+    const qsizetype n = finalDictArray.size();
+    if (n < 1 || n > 4)
+        return { 0, 0 };
+    qint64 left = 0;
+    qint64 right = 0;
+    for (qsizetype j = 0; j < n; ++j)
+        (isLeftSide(j) ? left : right) += (this->*perSibling)(j);
+    return { left, right };
 }
+
+void ChartModel::computeSides() { std::tie(fatherleft, fatherright) = sumBySide(&ChartModel::boxesOf); }
 
 void ChartModel::computeCousinCounts()
 {
-    switch (finalDictArray.size()) {
-    case 1:
-        fatherSibLeftChild = childOf(0);
-        fatherSibRightChild = 0;
-        break;
-    case 2:
-        fatherSibLeftChild = childOf(0);
-        fatherSibRightChild = childOf(1);
-        break;
-    case 3:
-        fatherSibLeftChild = childOf(0) + childOf(1);
-        fatherSibRightChild = childOf(2);
-        break;
-    case 4:
-        fatherSibLeftChild = childOf(0) + childOf(1);
-        fatherSibRightChild = childOf(2) + childOf(3);
-        break;
-    default:
-        fatherSibLeftChild = 0;
-        fatherSibRightChild = 0;
-    }
+    std::tie(fatherSibLeftChild, fatherSibRightChild) = sumBySide(&ChartModel::childOf);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // One level entry: "Title" is the name at that record position (also when empty),
 // "Level" the chart level 0 to 4 (0: not drawn). `position` is the index in
 // kinvoraArr, kept so a box can say whom it shows ("record/<position>", empty when
@@ -97,6 +99,8 @@ struct ChartModel {
     qint64 marriedOf(qsizetype j) const;
     // Whether father's sibling j stands on the father's left.
     bool isLeftSide(qsizetype j) const;
+    // A per-sibling count summed over the left and the right side (both 0 outside 1..4 siblings).
+    std::pair<qint64, qint64> sumBySide(qint64 (ChartModel::*perSibling)(qsizetype) const) const;
 
     static QString recordPerson(qsizetype position);
     static QString unclePerson(qsizetype j, qsizetype index);

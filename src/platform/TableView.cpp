@@ -77,7 +77,6 @@ void TableView::setSectionHeaderHeight(int height)
 
 void TableView::setTableFooterView(QWidget* footer)
 {
-    m_footer = footer;
     m_separatorsBelowLastRow = footer == nullptr;
     viewport()->update();
 }
@@ -211,7 +210,6 @@ void TableView::layoutVisibleCells(bool reconfigure)
     }
     m_previousVisible.clear();
     viewport()->update();
-    emit cellsLaidOut();
 }
 
 QList<TableViewCell*> TableView::visibleCells() const

@@ -70,9 +70,6 @@ public:
     void scrollToRow(IndexPath indexPath);
     int contentHeight() const;
 
-signals:
-    void cellsLaidOut();
-
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -103,5 +100,4 @@ private:
     int m_rowHeight;
     int m_sectionHeaderHeight = 0;
     bool m_separatorsBelowLastRow = true;
-    QPointer<QWidget> m_footer;
 };

@@ -201,8 +201,9 @@ TEST(FatherSiblingLayout, theFourthsCousinsMoveOutSoTheyDoNotOverlapTheThirds)
         EXPECT_EQ(button->center.x(), QByteArray(tagged).endsWith('4') ? 1032 : 1232) << tagged;
     }
     for (const SceneView* label : probe::viewsOf(scene, ViewKind::Label)) {
-        if (label->center.y() == 904)
+        if (label->center.y() == 904) {
             EXPECT_NE(label->center.x(), 1012) << "a caption stayed behind";
+        }
     }
     EXPECT_EQ(probe::countConnectors(scene, QRectF(1032, 844, 3, -100)), 2);
     EXPECT_EQ(probe::countConnectors(scene, QRectF(1232, 844, 3, -100)), 2);

@@ -1,11 +1,7 @@
 #include "support/AppHarness.h"
 #include "support/EntryCells.h"
 
-#include "entry/ui/ButtonTableViewCell.h"
 #include "entry/ui/FirstViewController.h"
-#include "entry/ui/RemovableTableCell.h"
-#include "entry/ui/TableMarriedCell.h"
-#include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
 #include "platform/DeviceOrientation.h"
 #include "platform/NavigationController.h"
