@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/ChartBuilder.h"
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 
 // Families the benchmarks measure, built through the record's own operations.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/ChartScene.h"
-#include "entry/FamilyRecord.h"
+#include "core/ChartScene.h"
+#include "core/FamilyRecord.h"
 
 #include <QList>
 #include <QSizeF>

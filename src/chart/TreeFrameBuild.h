@@ -2,7 +2,7 @@
 
 #include "chart/ChartBuildState.h"
 #include "chart/ChartBuilder.h"
-#include "chart/ChartScene.h"
+#include "core/ChartScene.h"
 
 // The chart screen's build, step by step in the order the screen runs it: the
 // model passes, the box registry, the user's generation, parents, grandparents,

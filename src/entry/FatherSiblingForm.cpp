@@ -1,5 +1,5 @@
 #include "entry/FatherSiblingForm.h"
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 #include "entry/FamilyValidation.h"
 #include "entry/FatherSiblingTag.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 
 #include <QString>
 

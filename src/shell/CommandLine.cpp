@@ -1,7 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "chart/ChartBuilder.h"
-#include "chart/SceneExporter.h"
+#include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
 #include "shell/SceneJson.h"
 

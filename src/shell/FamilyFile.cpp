@@ -1,7 +1,7 @@
 #include "shell/FamilyFile.h"
 
 #include "entry/FamilyValidation.h"
-#include "shell/PhotoReader.h"
+#include "core/PhotoReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

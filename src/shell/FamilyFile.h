@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chart/ChartBuilder.h"
-#include "chart/ChartScene.h"
-#include "entry/FamilyRecord.h"
+#include "core/ChartScene.h"
+#include "core/FamilyRecord.h"
 
 #include <QByteArray>
 #include <QDir>

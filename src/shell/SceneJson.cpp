@@ -1,7 +1,7 @@
 #include "shell/SceneJson.h"
 
-#include "chart/BackgroundCatalog.h"
-#include "shell/HexColor.h"
+#include "core/BackgroundCatalog.h"
+#include "core/HexColor.h"
 
 #include <charconv>
 #include <cmath>

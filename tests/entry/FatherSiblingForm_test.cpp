@@ -1,4 +1,4 @@
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 #include "entry/FatherSiblingForm.h"
 #include "entry/FatherSiblingTag.h"
 

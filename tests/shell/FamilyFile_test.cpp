@@ -1,7 +1,7 @@
 #include "chart/ChartBuilder.h"
 #include "entry/FamilyValidation.h"
 #include "shell/FamilyFile.h"
-#include "shell/PhotoReader.h"
+#include "core/PhotoReader.h"
 #include "support/CaseName.h"
 #include "support/FamilyFixtures.h"
 #include "support/ImageFiles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/ChartScene.h"
+#include "core/ChartScene.h"
 
 #include <QPointF>
 #include <QRectF>

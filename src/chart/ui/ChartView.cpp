@@ -1,5 +1,5 @@
 #include "chart/ui/ChartView.h"
-#include "chart/ScenePainter.h"
+#include "core/ScenePainter.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>

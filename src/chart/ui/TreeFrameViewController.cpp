@@ -1,5 +1,5 @@
 #include "chart/ui/TreeFrameViewController.h"
-#include "chart/AssetImages.h"
+#include "core/AssetImages.h"
 #include "chart/ChartBuilder.h"
 #include "chart/ui/ChartView.h"
 #include "platform/DeviceOrientation.h"

@@ -1,5 +1,5 @@
 #include "entry/ui/FatherSiblingViewController.h"
-#include "chart/AssetImages.h"
+#include "core/AssetImages.h"
 #include "entry/FamilyValidation.h"
 #include "entry/FatherSiblingTag.h"
 #include "entry/NameCapitalization.h"

@@ -1,5 +1,5 @@
 #include "entry/ui/FirstViewController.h"
-#include "chart/AssetImages.h"
+#include "core/AssetImages.h"
 #include "entry/FamilyValidation.h"
 #include "entry/MainFormRows.h"
 #include "entry/NameCapitalization.h"

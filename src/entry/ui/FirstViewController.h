@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 #include "entry/FatherSiblingDelegate.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"

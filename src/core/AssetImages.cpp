@@ -1,4 +1,4 @@
-#include "chart/AssetImages.h"
+#include "core/AssetImages.h"
 
 #include <QFile>
 #include <QHash>

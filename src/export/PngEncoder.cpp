@@ -1,4 +1,4 @@
-#include "chart/PngEncoder.h"
+#include "export/PngEncoder.h"
 
 #include <QtEndian>
 

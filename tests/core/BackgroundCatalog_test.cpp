@@ -1,6 +1,6 @@
-#include "chart/AssetImages.h"
-#include "chart/BackgroundCatalog.h"
-#include "shell/HexColor.h"
+#include "core/AssetImages.h"
+#include "core/BackgroundCatalog.h"
+#include "core/HexColor.h"
 #include "support/CaseName.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "chart/BackgroundCatalog.h"
+#include "core/BackgroundCatalog.h"
 
-#include "chart/AssetImages.h"
-#include "shell/HexColor.h"
+#include "core/AssetImages.h"
+#include "core/HexColor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "chart/ScenePainter.h"
+#include "core/ScenePainter.h"
 
-#include "chart/AssetImages.h"
-#include "chart/BackgroundCatalog.h"
+#include "core/AssetImages.h"
+#include "core/BackgroundCatalog.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

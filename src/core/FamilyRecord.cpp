@@ -1,4 +1,4 @@
-#include "entry/FamilyRecord.h"
+#include "core/FamilyRecord.h"
 
 void FamilyRecord::addSiblingCell()
 {

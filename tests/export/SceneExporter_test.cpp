@@ -1,5 +1,5 @@
 #include "chart/ChartBuilder.h"
-#include "chart/SceneExporter.h"
+#include "export/SceneExporter.h"
 #include "support/CaseName.h"
 #include "support/FamilyFixtures.h"
 

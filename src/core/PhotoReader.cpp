@@ -1,4 +1,4 @@
-#include "shell/PhotoReader.h"
+#include "core/PhotoReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

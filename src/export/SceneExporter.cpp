@@ -1,8 +1,8 @@
-#include "chart/SceneExporter.h"
+#include "export/SceneExporter.h"
 
-#include "chart/BackgroundCatalog.h"
-#include "chart/PngEncoder.h"
-#include "chart/ScenePainter.h"
+#include "core/BackgroundCatalog.h"
+#include "export/PngEncoder.h"
+#include "core/ScenePainter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

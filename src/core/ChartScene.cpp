@@ -1,4 +1,4 @@
-#include "chart/ChartScene.h"
+#include "core/ChartScene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/HexColor.h"
+#include "core/HexColor.h"
 
 #include "support/CaseName.h"
 

@@ -1,6 +1,6 @@
-#include "chart/BackgroundCatalog.h"
-#include "chart/SceneExporter.h"
-#include "chart/ScenePainter.h"
+#include "core/BackgroundCatalog.h"
+#include "export/SceneExporter.h"
+#include "core/ScenePainter.h"
 #include "support/CaseName.h"
 
 #include <QFontMetricsF>
