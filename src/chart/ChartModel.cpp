@@ -1,18 +1,13 @@
 #include "chart/ChartModel.h"
+#include "core/PersonKey.h"
 
 #include <tuple>
 
 #include <algorithm>
 
-QString ChartModel::recordPerson(qsizetype position)
-{
-    return QStringLiteral("record/") + QString::number(position);
-}
+QString ChartModel::recordPerson(qsizetype position) { return PersonKey::record(position); }
 
-QString ChartModel::unclePerson(qsizetype j, qsizetype index)
-{
-    return QStringLiteral("uncle/") + QString::number(j) + QLatin1Char('/') + QString::number(index);
-}
+QString ChartModel::unclePerson(qsizetype j, qsizetype index) { return PersonKey::uncle(j, index); }
 
 void ChartModel::splitRecord()
 {

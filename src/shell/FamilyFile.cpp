@@ -1,6 +1,7 @@
 #include "shell/FamilyFile.h"
 
 #include "entry/FamilyValidation.h"
+#include "core/PersonKey.h"
 #include "core/PhotoReader.h"
 
 #include <QCoreApplication>
@@ -137,14 +138,8 @@ FamilyFileResult invalid(const QString& message)
     return { std::nullopt, { FamilyFileError::Kind::Invalid, message } };
 }
 
-QString recordKey(qint64 row)
-{
-    return QStringLiteral("record/%1").arg(row);
-}
-QString uncleKey(qsizetype uncle, qsizetype index)
-{
-    return QStringLiteral("uncle/%1/%2").arg(uncle).arg(index);
-}
+QString recordKey(qint64 row) { return PersonKey::record(row); }
+QString uncleKey(qsizetype uncle, qsizetype index) { return PersonKey::uncle(uncle, index); }
 
 class Builder {
 public:

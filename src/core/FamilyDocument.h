@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/BackgroundCatalog.h"
+#include "core/ChartScene.h"
+#include "core/FamilyRecord.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+// One family as the app holds it: the record the forms fill, the chart's background
+// choice and the photos the user gave to people. A photo belongs to a person (their
+// place in the family and the name it was chosen for), not to the button that showed
+// it, so a chart built again from a corrected record keeps everyone's photo.
+struct FamilyDocument {
+    struct Photo {
+        QString name; // the person's name when the photo was chosen
+        QImage image;
+    };
+
+    FamilyRecord record;
+    QString background = BackgroundCatalog::initialChoice;
+    QHash<QString, Photo> photos; // person key -> photo
+
+    // The name the record holds for a person key; empty when the key names no one.
+    QString nameOf(const QString& person) const;
+
+    void setPhoto(const QString& person, const QImage& image);
+    // The photo of a person who is still in the record under the same name; null otherwise.
+    QImage photoOf(const QString& person) const;
+    // Forgets the photos of people no longer in the record (removed or renamed).
+    void dropPhotosOfAbsentPeople();
+    // Puts each person's photo into their photo buttons.
+    void putPhotosInto(ChartScene& scene) const;
+};
