@@ -31,7 +31,7 @@ const QByteArray largestFamily = R"({
 ChartScene largestScene(const QString& background = QStringLiteral("90A4AE"))
 {
     FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
-    ChartInput input = result.family->chartInput();
+    ChartInput input = result->chartInput();
     input.selectimageName = background;
     return buildChart(input);
 }
@@ -167,7 +167,7 @@ void BM_RenderLargestFamilyToPng(benchmark::State& state)
 {
     for (auto _ : state) {
         FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
-        const ChartScene scene = buildChart(result.family->chartInput());
+        const ChartScene scene = buildChart(result->chartInput());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         SceneExporter exporter;

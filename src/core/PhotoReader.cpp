@@ -15,29 +15,28 @@ QString tr(const char* text)
 
 namespace PhotoReader {
 
-PhotoReadResult read(const QString& path, int maxSide)
+Result<QImage> read(const QString& path, int maxSide)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return { {}, tr("photo %1: no such file").arg(path) };
+        return Failure(tr("photo %1: no such file").arg(path));
     if (!info.isFile())
-        return { {}, tr("photo %1: not a file").arg(path) };
+        return Failure(tr("photo %1: not a file").arg(path));
     if (!info.isReadable())
-        return { {}, tr("photo %1: cannot read it (permission denied)").arg(path) };
+        return Failure(tr("photo %1: cannot read it (permission denied)").arg(path));
 
     QImageReader::setAllocationLimit(allocationLimitMb);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        return { {}, tr("photo %1: not an image (or of a format that cannot be read)").arg(path) };
+        return Failure(tr("photo %1: not an image (or of a format that cannot be read)").arg(path));
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > maxPixels) {
-        return { {},
-            tr("photo %1: the picture is %2 x %3 pixels, more than the limit of %4 megapixels")
-                .arg(path)
-                .arg(declared.width())
-                .arg(declared.height())
-                .arg(maxPixels / 1'000'000) };
+        return Failure(tr("photo %1: the picture is %2 x %3 pixels, more than the limit of %4 megapixels")
+                           .arg(path)
+                           .arg(declared.width())
+                           .arg(declared.height())
+                           .arg(maxPixels / 1'000'000));
     }
     // Crop and scale while decoding where the format can (JPEG does), so a large
     // camera photo costs little.
@@ -50,7 +49,7 @@ PhotoReadResult read(const QString& path, int maxSide)
     }
     QImage image = reader.read();
     if (image.isNull())
-        return { {}, tr("photo %1: cannot decode it: %2").arg(path, reader.errorString()) };
+        return Failure(tr("photo %1: cannot decode it: %2").arg(path, reader.errorString()));
     // Rotated photos (and formats without a size up front) are cropped after decoding.
     if (image.width() != image.height()) {
         const int side = qMin(image.width(), image.height());
@@ -58,7 +57,7 @@ PhotoReadResult read(const QString& path, int maxSide)
     }
     if (maxSide > 0 && image.width() > maxSide)
         image = image.scaled(maxSide, maxSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return { image, {} };
+    return image;
 }
 
 } // namespace PhotoReader

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QImage>
 #include <QString>
 
 // Reads a person's photo from a file, refusing what is not a picture or would
 // take an unreasonable amount of memory to decode (a small file can declare
 // 30000 x 30000 pixels).
-struct PhotoReadResult {
-    QImage image;
-    QString error; // empty on success
-};
 
 namespace PhotoReader {
 
@@ -23,6 +21,6 @@ inline constexpr int allocationLimitMb = 256;
 
 // The photo cropped to its centred square, and scaled down to at most `maxSide`
 // pixels a side when `maxSide` > 0 (JPEGs are then decoded at the smaller size).
-PhotoReadResult read(const QString& path, int maxSide = 0);
+Result<QImage> read(const QString& path, int maxSide = 0);
 
 } // namespace PhotoReader

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QHash>
 #include <QString>
 
@@ -8,7 +10,7 @@
 class ViewController;
 
 // Creates screens from their identifiers. The app registers its screens once at
-// start-up; an identifier nobody registered gives no screen and an error text.
+// start-up; an identifier nobody registered gives no screen but a message naming it.
 class Storyboard {
 public:
     using Factory = std::function<ViewController*()>;
@@ -18,8 +20,8 @@ public:
     void registerScreen(const QString& identifier, Factory factory);
     bool contains(const QString& identifier) const { return m_factories.contains(identifier); }
 
-    // nullptr for an unknown identifier; *error then says which one.
-    ViewController* instantiateViewController(const QString& identifier, QString* error = nullptr) const;
+    // A new screen, owned by the caller.
+    Result<ViewController*> instantiateViewController(const QString& identifier) const;
 
 private:
     QHash<QString, Factory> m_factories;

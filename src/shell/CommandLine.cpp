@@ -67,12 +67,12 @@ struct Loaded {
 Loaded loadFamily(const QString& path, QIODevice& err)
 {
     FamilyFileResult result = FamilyFileReader::read(path);
-    if (result.family)
-        return { std::move(result.family), CommandLineExit::ok };
-    const bool unreadable = result.error.kind == FamilyFileError::Kind::Unreadable;
+    if (result)
+        return { std::move(result).value(), CommandLineExit::ok };
+    const FamilyFileError& error = result.error();
+    const bool unreadable = error.kind == FamilyFileError::Kind::Unreadable;
     // The forms' messages are shown as they stand, after the file's name.
-    const QString message
-        = unreadable ? result.error.message : path + QStringLiteral(": ") + result.error.message;
+    const QString message = unreadable ? error.message : path + QStringLiteral(": ") + error.message;
     return { std::nullopt,
         fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid, message) };
 }
@@ -138,8 +138,8 @@ int runRender(const QStringList& args, QIODevice& err)
             err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
     // Photos are decoded no larger than their boxes will be drawn.
     const int photoSide = int(std::ceil(100 * scale));
-    if (auto error = loaded.family->loadPhotos(photoSide))
-        return fail(err, CommandLineExit::ioError, *error);
+    if (const Result<void> photos = loaded.family->loadPhotos(photoSide); !photos)
+        return fail(err, CommandLineExit::ioError, photos.error());
     loaded.family->putPhotosInto(scene);
 
     QSaveFile file(outPath);

@@ -135,7 +135,13 @@ private:
 
 FamilyFileResult invalid(const QString& message)
 {
-    return { std::nullopt, { FamilyFileError::Kind::Invalid, message } };
+    return Failure(FamilyFileError { FamilyFileError::Kind::Invalid, message });
+}
+
+FamilyFileResult unreadable(const QString& path, const QFile& file)
+{
+    return Failure(
+        FamilyFileError { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) });
 }
 
 QString recordKey(qint64 row) { return PersonKey::record(row); }
@@ -235,20 +241,20 @@ void FamilyFile::putPhotosInto(ChartScene& scene) const
     }
 }
 
-std::optional<QString> FamilyFile::loadPhotos(int maxSide)
+Result<void> FamilyFile::loadPhotos(int maxSide)
 {
     QHash<QString, QImage> byPath;
     for (const auto& [key, path] : photoPaths) {
         auto it = byPath.constFind(path);
         if (it == byPath.constEnd()) {
-            PhotoReadResult result = PhotoReader::read(path, maxSide);
-            if (!result.error.isEmpty())
-                return result.error;
-            it = byPath.insert(path, result.image);
+            Result<QImage> photo = PhotoReader::read(path, maxSide);
+            if (!photo)
+                return Failure(photo.error());
+            it = byPath.insert(path, std::move(photo).value());
         }
         photos.insert(key, *it);
     }
-    return std::nullopt;
+    return {};
 }
 
 namespace FamilyFileReader {
@@ -324,22 +330,20 @@ FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
     }
     if (auto message = validateUncleEntries(entries))
         return invalid(*message);
-    return { std::move(build.family), {} };
+    return std::move(build.family);
 }
 
 FamilyFileResult read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt,
-            { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) } };
+        return unreadable(path, file);
     if (file.size() > maxFileBytes)
         return invalid(
             tr("%1 is larger than %2 MB: too large for a family file").arg(path).arg(maxFileBytes >> 20));
     const QByteArray json = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return { std::nullopt,
-            { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) } };
+        return unreadable(path, file);
     return parse(json, QFileInfo(path).absoluteDir());
 }
 

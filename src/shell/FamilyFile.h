@@ -3,6 +3,7 @@
 #include "chart/ChartBuilder.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
+#include "core/Result.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 #include <utility>
 
 // A family written as JSON (the command line's input), turned into the family
@@ -30,7 +30,7 @@ struct FamilyFile {
     // Puts each loaded photo into the photo button of its person.
     void putPhotosInto(ChartScene& scene) const;
     // Reads every photo the file names; the first that fails gives the message.
-    std::optional<QString> loadPhotos(int maxSide = 0);
+    Result<void> loadPhotos(int maxSide = 0);
 };
 
 struct FamilyFileError {
@@ -42,10 +42,7 @@ struct FamilyFileError {
     QString message;
 };
 
-struct FamilyFileResult {
-    std::optional<FamilyFile> family;
-    FamilyFileError error;
-};
+using FamilyFileResult = Result<FamilyFile, FamilyFileError>;
 
 namespace FamilyFileReader {
 

@@ -90,10 +90,12 @@ TEST(Storyboard, UnknownIdentifierIsAClearErrorNotACrash)
 {
     Storyboard storyboard;
     storyboard.registerScreen("Known", [] { return new ViewController; });
-    QString error;
-    EXPECT_EQ(storyboard.instantiateViewController("CaptureViewControler", &error), nullptr);
-    EXPECT_TRUE(error.contains("CaptureViewControler"));
-    std::unique_ptr<ViewController> known(storyboard.instantiateViewController("Known"));
+    const Result<ViewController*> unknown = storyboard.instantiateViewController("CaptureViewControler");
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_TRUE(unknown.error().contains("CaptureViewControler"));
+    const Result<ViewController*> made = storyboard.instantiateViewController("Known");
+    ASSERT_TRUE(made.ok());
+    std::unique_ptr<ViewController> known(made.value());
     EXPECT_NE(known, nullptr);
 }
 

@@ -60,7 +60,7 @@ protected:
     QRectF exampleFrame() const
     {
         const FamilyFileResult result = FamilyFileReader::read(example());
-        return buildChart(result.family->chartInput()).frame;
+        return buildChart(result->chartInput()).frame;
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(CommandLine, PhotosNamedInTheFileAreDrawnInTheirBoxes)
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(path("me-chart.png"));
     const FamilyFileResult parsed = FamilyFileReader::read(json);
-    const ChartScene scene = buildChart(parsed.family->chartInput());
+    const ChartScene scene = buildChart(parsed->chartInput());
     const QPointF box = scene.find(ViewKind::Box, 1)->center - scene.frame.topLeft();
     for (QPointF offset : { QPointF(0, 0), QPointF(-45, 0), QPointF(45, -45) })
         EXPECT_EQ(image.pixelColor((box + offset).toPoint()), QColor(Qt::red))

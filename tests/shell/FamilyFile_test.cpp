@@ -26,9 +26,9 @@ FamilyFileResult parse(const QByteArray& json, const QDir& base = nowhere)
 FamilyFile parsed(const QByteArray& json, const QDir& base = nowhere)
 {
     FamilyFileResult result = parse(json, base);
-    EXPECT_TRUE(result.family.has_value()) << result.error.message.toStdString() << "\n"
-                                           << json.toStdString();
-    return result.family.value_or(FamilyFile {});
+    EXPECT_TRUE(result.ok()) << (result.ok() ? std::string() : result.error().message.toStdString()) << "\n"
+                             << json.toStdString();
+    return result.ok() ? std::move(result).value() : FamilyFile {};
 }
 
 const QByteArray formatsExample = R"({
@@ -162,9 +162,9 @@ TEST_P(FamilyRefusal, GivesTheFirstFailingRulesMessage)
 {
     const RefusalCase& c = GetParam();
     const FamilyFileResult result = parse(c.json);
-    EXPECT_FALSE(result.family.has_value()) << c.name;
-    EXPECT_EQ(result.error.kind, FamilyFileError::Kind::Invalid);
-    EXPECT_EQ(result.error.message, c.message) << c.name;
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.error().kind, FamilyFileError::Kind::Invalid);
+    EXPECT_EQ(result.error().message, c.message) << c.name;
 }
 
 const QByteArray fiveUncles = R"(["A", "B", "C", "D", "E"])";
@@ -250,11 +250,11 @@ TEST(FamilyFile, TextThatIsNotJsonIsRefusedWithWhereItFailed)
 {
     for (const QByteArray& text : { QByteArray("{\"self\": \"Me\""), QByteArray("self: Me"), QByteArray() }) {
         const FamilyFileResult result = parse(text);
-        EXPECT_FALSE(result.family.has_value());
-        EXPECT_EQ(result.error.kind, FamilyFileError::Kind::Invalid);
-        EXPECT_TRUE(result.error.message.startsWith("The family file is not valid JSON: "))
-            << result.error.message.toStdString();
-        EXPECT_TRUE(result.error.message.contains("(at character ")) << result.error.message.toStdString();
+        ASSERT_FALSE(result.ok());
+        const FamilyFileError& error = result.error();
+        EXPECT_EQ(error.kind, FamilyFileError::Kind::Invalid);
+        EXPECT_TRUE(error.message.startsWith("The family file is not valid JSON: ")) << error.message.toStdString();
+        EXPECT_TRUE(error.message.contains("(at character ")) << error.message.toStdString();
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(FamilyPhotos, APhotoIsLoadedCroppedAndPutIntoItsPersonsButton)
 {
     ASSERT_TRUE(writeThirdsPhoto(path("mum.png"), QSize(600, 200), Qt::green, Qt::red, Qt::blue));
     FamilyFile family = familyWithMotherPhoto("mum.png");
-    ASSERT_EQ(family.loadPhotos(100), std::nullopt);
+    ASSERT_TRUE(family.loadPhotos(100).ok());
     const QImage photo = family.photos.value("record/3");
     ASSERT_EQ(photo.size(), QSize(100, 100)) << "cropped to its centred square, scaled to the box";
     EXPECT_EQ(photo.pixelColor(3, 50), QColor(Qt::red));
@@ -327,20 +327,22 @@ TEST_F(FamilyPhotos, APhotoIsLoadedCroppedAndPutIntoItsPersonsButton)
 TEST_F(FamilyPhotos, AMissingPhotoNamesItsPath)
 {
     FamilyFile family = familyWithMotherPhoto("nowhere/mum.jpg");
-    const auto error = family.loadPhotos();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(path("nowhere/mum.jpg"))) << error->toStdString();
-    EXPECT_TRUE(error->contains("no such file")) << error->toStdString();
+    const Result<void> loaded = family.loadPhotos();
+    ASSERT_FALSE(loaded.ok());
+    const QString& error = loaded.error();
+    EXPECT_TRUE(error.contains(path("nowhere/mum.jpg"))) << error.toStdString();
+    EXPECT_TRUE(error.contains("no such file")) << error.toStdString();
 }
 
 TEST_F(FamilyPhotos, AFileThatIsNotAnImageIsRefused)
 {
     ASSERT_TRUE(writeNotAnImage(path("mum.png")));
     FamilyFile family = familyWithMotherPhoto("mum.png");
-    const auto error = family.loadPhotos();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(path("mum.png")));
-    EXPECT_TRUE(error->contains("not an image")) << error->toStdString();
+    const Result<void> loaded = family.loadPhotos();
+    ASSERT_FALSE(loaded.ok());
+    const QString& error = loaded.error();
+    EXPECT_TRUE(error.contains(path("mum.png")));
+    EXPECT_TRUE(error.contains("not an image")) << error.toStdString();
 }
 
 TEST_F(FamilyPhotos, ADecompressionBombIsRefusedBeforeDecoding)
@@ -348,24 +350,25 @@ TEST_F(FamilyPhotos, ADecompressionBombIsRefusedBeforeDecoding)
     ASSERT_TRUE(writeHugeDeclaredPng(path("bomb.png"), QSize(30000, 30000)));
     EXPECT_LT(QFileInfo(path("bomb.png")).size(), 4096);
     FamilyFile family = familyWithMotherPhoto("bomb.png");
-    const auto error = family.loadPhotos();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains("30000 x 30000")) << error->toStdString();
-    EXPECT_TRUE(error->contains("megapixels")) << error->toStdString();
+    const Result<void> loaded = family.loadPhotos();
+    ASSERT_FALSE(loaded.ok());
+    const QString& error = loaded.error();
+    EXPECT_TRUE(error.contains("30000 x 30000")) << error.toStdString();
+    EXPECT_TRUE(error.contains("megapixels")) << error.toStdString();
     EXPECT_TRUE(family.photos.isEmpty());
 }
 
 TEST_F(FamilyPhotos, APhotoJustOverTheLimitIsRefusedAndOneUnderItIsNot)
 {
     ASSERT_TRUE(writeHugeDeclaredPng(path("over.png"), QSize(8001, 8000)));
-    const PhotoReadResult over = PhotoReader::read(path("over.png"));
-    EXPECT_TRUE(over.image.isNull());
-    EXPECT_TRUE(over.error.contains("8001 x 8000")) << over.error.toStdString();
+    const Result<QImage> over = PhotoReader::read(path("over.png"));
+    ASSERT_FALSE(over.ok());
+    EXPECT_TRUE(over.error().contains("8001 x 8000")) << over.error().toStdString();
 
     ASSERT_TRUE(writeThirdsPhoto(path("fine.png"), QSize(3000, 2000), Qt::green, Qt::red, Qt::blue));
-    const PhotoReadResult fine = PhotoReader::read(path("fine.png"));
-    EXPECT_TRUE(fine.error.isEmpty()) << fine.error.toStdString();
-    EXPECT_EQ(fine.image.size(), QSize(2000, 2000));
+    const Result<QImage> fine = PhotoReader::read(path("fine.png"));
+    ASSERT_TRUE(fine.ok()) << fine.error().toStdString();
+    EXPECT_EQ(fine->size(), QSize(2000, 2000));
 }
 
 TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)
@@ -396,16 +399,16 @@ TEST(FamilyFile, FilesAreReadFromDiskAndTheirProblemsToldApart)
     file.write(formatsExample);
     file.close();
     const FamilyFileResult ok = FamilyFileReader::read(good);
-    ASSERT_TRUE(ok.family.has_value());
-    EXPECT_EQ(ok.family->photoPaths.value(0).second, QDir(dir.path()).filePath("photos/meera.jpg"));
+    ASSERT_TRUE(ok.ok());
+    EXPECT_EQ(ok->photoPaths.value(0).second, QDir(dir.path()).filePath("photos/meera.jpg"));
 
     const FamilyFileResult missing = FamilyFileReader::read(dir.filePath("absent.json"));
-    EXPECT_FALSE(missing.family.has_value());
-    EXPECT_EQ(missing.error.kind, FamilyFileError::Kind::Unreadable);
-    EXPECT_TRUE(missing.error.message.contains(dir.filePath("absent.json")));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind, FamilyFileError::Kind::Unreadable);
+    EXPECT_TRUE(missing.error().message.contains(dir.filePath("absent.json")));
 
     const FamilyFileResult folder = FamilyFileReader::read(dir.path());
-    EXPECT_FALSE(folder.family.has_value());
+    EXPECT_FALSE(folder.ok());
 }
 
 } // namespace

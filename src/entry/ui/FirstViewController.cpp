@@ -232,13 +232,15 @@ void FirstViewController::FormValidation()
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    QString error;
-    auto* chart = qobject_cast<TreeFrameViewController*>(
-        Storyboard::main().instantiateViewController(QStringLiteral("TreeFrameViewController"), &error));
-    if (!chart) {
-        presentAlert(alertTitle, error, alertAction);
+    const Result<ViewController*> screen
+        = Storyboard::main().instantiateViewController(QStringLiteral("TreeFrameViewController"));
+    if (!screen) {
+        presentAlert(alertTitle, screen.error(), alertAction);
         return;
     }
+    auto* chart = qobject_cast<TreeFrameViewController*>(screen.value());
+    if (!chart)
+        return;
     chart->kinvoraArr = m_record.kinvoraVal;
     chart->fatherSibling = m_record.finalArraySibling;
     chart->sibling = m_record.sibling;
@@ -252,13 +254,15 @@ void FirstViewController::fathersibling()
         presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
         return;
     }
-    QString error;
-    auto* form = qobject_cast<FatherSiblingViewController*>(
-        Storyboard::main().instantiateViewController(QStringLiteral("FatherSiblingViewController"), &error));
-    if (!form) {
-        presentAlert(alertTitle, error, alertAction);
+    const Result<ViewController*> screen
+        = Storyboard::main().instantiateViewController(QStringLiteral("FatherSiblingViewController"));
+    if (!screen) {
+        presentAlert(alertTitle, screen.error(), alertAction);
         return;
     }
+    auto* form = qobject_cast<FatherSiblingViewController*>(screen.value());
+    if (!form)
+        return;
     form->FinalFatherSib = m_record.finalArraySibling;
     form->delegate = this;
     form->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);

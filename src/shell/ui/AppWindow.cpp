@@ -7,7 +7,8 @@
 PhoneWindow* createAppWindow()
 {
     registerScreens();
-    ViewController* first = Storyboard::main().instantiateViewController(QStringLiteral("FirstViewController"));
+    ViewController* first
+        = Storyboard::main().instantiateViewController(QStringLiteral("FirstViewController")).valueOr(nullptr);
     auto* navigation = new NavigationController(first);
     return new PhoneWindow(navigation);
 }
