@@ -16,6 +16,6 @@ struct ChartCapture {
     QImage imageC;
     QString imageName;
     std::shared_ptr<const ChartScene> scene;
-    // Content points per image pixel inverse: 1.0 normally, smaller for a chart scaled down to fit.
+    // Image pixels per content point: 1.0 normally, less for a chart scaled down to fit.
     double scale = 1.0;
 };

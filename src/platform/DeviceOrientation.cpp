@@ -1,12 +1,11 @@
 #include "platform/DeviceOrientation.h"
 
-DeviceOrientation& DeviceOrientation::current()
+DeviceOrientation::DeviceOrientation(QObject* parent)
+    : QObject(parent)
 {
-    static DeviceOrientation orientation;
-    return orientation;
 }
 
-void DeviceOrientation::setValue(int orientation)
+void DeviceOrientation::setValue(Orientation orientation)
 {
     if (orientation == m_value)
         return;

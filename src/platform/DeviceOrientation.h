@@ -2,23 +2,24 @@
 
 #include <QObject>
 
-// The device's orientation value, as screens set it to force a shape:
-// 1 = portrait, 4 = landscape-right. The phone window follows it.
+// The device's orientation, with the phone's numbers: 1 = portrait, 4 = landscape-right.
+enum class Orientation { Portrait = 1, LandscapeRight = 4 };
+
+// The orientation of one device (the phone window). Screens declare the orientation
+// they want; the navigation sets it here when a screen comes on top, and the window
+// follows every change.
 class DeviceOrientation : public QObject {
     Q_OBJECT
 public:
-    static constexpr int portrait = 1;
-    static constexpr int landscapeRight = 4;
+    explicit DeviceOrientation(QObject* parent = nullptr);
 
-    static DeviceOrientation& current();
-
-    int value() const { return m_value; }
-    void setValue(int orientation);
-    bool isLandscape() const { return m_value == 3 || m_value == landscapeRight; }
+    Orientation value() const { return m_value; }
+    void setValue(Orientation orientation);
+    bool isLandscape() const { return m_value == Orientation::LandscapeRight; }
 
 signals:
-    void changed(int orientation);
+    void changed(Orientation orientation);
 
 private:
-    int m_value = portrait;
+    Orientation m_value = Orientation::Portrait;
 };

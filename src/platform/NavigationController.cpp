@@ -33,6 +33,14 @@ ViewController* NavigationController::topViewController() const
     return m_stack.isEmpty() ? nullptr : m_stack.last().data();
 }
 
+ViewController* NavigationController::topScreen()
+{
+    if (presentedViewController())
+        return presentedViewController()->topScreen();
+    ViewController* top = topViewController();
+    return top ? top->topScreen() : this;
+}
+
 void NavigationController::pushViewController(ViewController* controller, bool animated)
 {
     if (!controller || m_stack.contains(controller))
@@ -43,6 +51,7 @@ void NavigationController::pushViewController(ViewController* controller, bool a
     controller->loadViewIfNeeded();
     if (previous)
         previous->viewWillDisappear(animated);
+    controller->applyPreferredOrientation();
     controller->viewWillAppear(animated);
     m_stack.append(controller);
     refreshNavigationBar();
@@ -65,6 +74,7 @@ ViewController* NavigationController::popViewController(bool animated)
     ViewController* leaving = m_stack.takeLast();
     ViewController* below = topViewController();
     leaving->viewWillDisappear(animated);
+    below->applyPreferredOrientation();
     below->viewWillAppear(animated);
     refreshNavigationBar();
     layoutScreens();

@@ -21,6 +21,7 @@ public:
     QList<ViewController*> viewControllers() const;
     qsizetype count() const { return m_stack.size(); }
     ViewController* topViewController() const;
+    ViewController* topScreen() override;
 
     NavigationBar* navigationBar() const { return m_bar; }
     // Hides or shows the bar for the top screen (and records it with that screen).

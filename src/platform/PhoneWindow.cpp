@@ -1,5 +1,4 @@
 #include "platform/PhoneWindow.h"
-#include "platform/DeviceOrientation.h"
 #include "platform/ViewController.h"
 
 PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
@@ -7,19 +6,33 @@ PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
     , m_root(root)
 {
     setWindowTitle(QStringLiteral("Kinvora Tree"));
+    connect(&m_device, &DeviceOrientation::changed, this, &PhoneWindow::applyOrientation);
+    applyOrientation(m_device.value());
     root->setParent(this);
     root->loadViewIfNeeded();
-    connect(&DeviceOrientation::current(), &DeviceOrientation::changed, this, &PhoneWindow::applyOrientation);
-    applyOrientation(DeviceOrientation::current().value());
 }
 
-QSize PhoneWindow::sizeForOrientation(int orientation)
+QSize PhoneWindow::sizeForOrientation(Orientation orientation)
 {
-    const bool landscape = orientation == 3 || orientation == DeviceOrientation::landscapeRight;
-    return landscape ? portraitSize.transposed() : portraitSize;
+    return orientation == Orientation::LandscapeRight ? portraitSize.transposed() : portraitSize;
 }
 
-void PhoneWindow::applyOrientation(int orientation) { setFixedSize(sizeForOrientation(orientation)); }
+PhoneWindow* PhoneWindow::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<PhoneWindow*>(const_cast<QWidget*>(w)))
+            return window;
+    }
+    return nullptr;
+}
+
+void PhoneWindow::rotateDevice(Orientation orientation)
+{
+    if (m_root->topScreen()->shouldAutorotate())
+        m_device.setValue(orientation);
+}
+
+void PhoneWindow::applyOrientation(Orientation orientation) { setFixedSize(sizeForOrientation(orientation)); }
 
 void PhoneWindow::resizeEvent(QResizeEvent* event)
 {

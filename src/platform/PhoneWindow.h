@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/DeviceOrientation.h"
+
 #include <QWidget>
 
 class ViewController;
 
 // The app's window: phone-sized, 390 x 844 points in portrait and 844 x 390 in
-// landscape, following the device orientation value.
+// landscape, following its device's orientation.
 class PhoneWindow : public QWidget {
     Q_OBJECT
 public:
@@ -14,13 +16,21 @@ public:
     explicit PhoneWindow(ViewController* root, QWidget* parent = nullptr);
 
     ViewController* rootViewController() const { return m_root; }
-    static QSize sizeForOrientation(int orientation);
+    DeviceOrientation& device() { return m_device; }
+    static QSize sizeForOrientation(Orientation orientation);
+
+    // The phone window a widget is shown in; nullptr outside one.
+    static PhoneWindow* of(const QWidget* widget);
+
+    // The user turned the device: the screen on top decides whether it follows.
+    void rotateDevice(Orientation orientation);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applyOrientation(int orientation);
+    void applyOrientation(Orientation orientation);
 
+    DeviceOrientation m_device;
     ViewController* m_root;
 };

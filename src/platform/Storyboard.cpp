@@ -3,12 +3,6 @@
 
 #include <QDebug>
 
-Storyboard& Storyboard::main()
-{
-    static Storyboard storyboard;
-    return storyboard;
-}
-
 void Storyboard::registerScreen(const QString& identifier, Factory factory)
 {
     m_factories.insert(identifier, std::move(factory));

@@ -1,5 +1,6 @@
 #include "platform/ViewController.h"
 #include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
 
 #include <QEvent>
 #include <QPropertyAnimation>
@@ -13,6 +14,20 @@ ViewController::ViewController(QWidget* parent)
 ViewController::~ViewController() = default;
 
 NavigationController* ViewController::navigationController() const { return m_navigationController.data(); }
+
+DeviceOrientation* ViewController::deviceOrientation() const
+{
+    PhoneWindow* window = PhoneWindow::of(this);
+    return window ? &window->device() : nullptr;
+}
+
+void ViewController::applyPreferredOrientation()
+{
+    if (DeviceOrientation* device = deviceOrientation())
+        device->setValue(preferredOrientation());
+}
+
+ViewController* ViewController::topScreen() { return m_presented ? m_presented->topScreen() : this; }
 
 void ViewController::loadViewIfNeeded()
 {
@@ -33,6 +48,7 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     controller->setGeometry(host->rect());
     host->installEventFilter(controller);
     controller->loadViewIfNeeded();
+    controller->applyPreferredOrientation();
     controller->viewWillAppear(animated);
     controller->show();
     controller->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Alert.h"
+#include "platform/DeviceOrientation.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -40,6 +41,15 @@ public:
     virtual void viewWillDisappear(bool /*animated*/) { }
     virtual void viewDidDisappear(bool /*animated*/) { }
     virtual bool shouldAutorotate() const { return true; }
+    // The orientation the screen needs; the navigation turns the device to it
+    // whenever the screen comes on top.
+    virtual Orientation preferredOrientation() const { return Orientation::Portrait; }
+    // Turns the device of this screen's window to the screen's preferred orientation.
+    void applyPreferredOrientation();
+    // The device of the window the screen is shown in; nullptr before it is in one.
+    DeviceOrientation* deviceOrientation() const;
+    // The screen the user sees: what this one presents, or the top of a navigation stack.
+    virtual ViewController* topScreen();
 
     NavigationController* navigationController() const;
     NavigationItem& navigationItem() { return m_navigationItem; }

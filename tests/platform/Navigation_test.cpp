@@ -99,15 +99,72 @@ TEST(Storyboard, UnknownIdentifierIsAClearErrorNotACrash)
     EXPECT_NE(known, nullptr);
 }
 
+TEST(Storyboard, TypedInstantiationRefusesAScreenOfAnotherClass)
+{
+    Storyboard storyboard;
+    storyboard.registerScreen("Plain", [] { return new ViewController; });
+    const Result<NavigationController*> wrong = storyboard.instantiate<NavigationController>("Plain");
+    ASSERT_FALSE(wrong);
+    EXPECT_TRUE(wrong.error().contains("Plain")) << wrong.error().toStdString();
+    const Result<ViewController*> plain = storyboard.instantiate<ViewController>("Plain");
+    ASSERT_TRUE(plain);
+    delete *plain;
+}
+
 TEST(Orientation, WindowTakesThePhoneShape)
 {
     PhoneWindow window(new ViewController);
-    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
     EXPECT_EQ(window.size(), QSize(390, 844));
-    DeviceOrientation::current().setValue(DeviceOrientation::landscapeRight);
+    window.device().setValue(Orientation::LandscapeRight);
     EXPECT_EQ(window.size(), QSize(844, 390));
-    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
+    window.device().setValue(Orientation::Portrait);
     EXPECT_EQ(window.size(), QSize(390, 844));
+}
+
+// A screen with a declared orientation and rotation policy.
+class ShapedScreen : public ViewController {
+public:
+    ShapedScreen(Orientation orientation, bool rotates)
+        : m_orientation(orientation)
+        , m_rotates(rotates)
+    {
+    }
+    Orientation preferredOrientation() const override { return m_orientation; }
+    bool shouldAutorotate() const override { return m_rotates; }
+    void viewWillAppear(bool) override { seenWhenAppearing = deviceOrientation() ? deviceOrientation()->value() : Orientation::Portrait; }
+    Orientation seenWhenAppearing = Orientation::Portrait;
+
+private:
+    Orientation m_orientation;
+    bool m_rotates;
+};
+
+TEST(Orientation, NavigationTurnsTheDeviceToTheScreenOnTopBeforeItAppears)
+{
+    auto* navigation = new NavigationController(new ShapedScreen(Orientation::Portrait, false));
+    PhoneWindow window(navigation);
+    auto* landscape = new ShapedScreen(Orientation::LandscapeRight, false);
+    navigation->pushViewController(landscape, false);
+    EXPECT_EQ(window.device().value(), Orientation::LandscapeRight);
+    EXPECT_EQ(landscape->seenWhenAppearing, Orientation::LandscapeRight);
+    EXPECT_EQ(window.size(), QSize(844, 390));
+    navigation->popViewController(false);
+    EXPECT_EQ(window.device().value(), Orientation::Portrait);
+    EXPECT_EQ(window.size(), QSize(390, 844));
+    settle();
+}
+
+TEST(Orientation, TurningTheDeviceIsFollowedOnlyByScreensThatRotate)
+{
+    auto* navigation = new NavigationController(new ShapedScreen(Orientation::Portrait, false));
+    PhoneWindow window(navigation);
+    window.rotateDevice(Orientation::LandscapeRight);
+    EXPECT_EQ(window.device().value(), Orientation::Portrait) << "a fixed screen keeps its shape";
+    navigation->pushViewController(new ShapedScreen(Orientation::Portrait, true), false);
+    window.rotateDevice(Orientation::LandscapeRight);
+    EXPECT_EQ(window.device().value(), Orientation::LandscapeRight);
+    EXPECT_EQ(window.size(), QSize(844, 390));
+    settle();
 }
 
 TEST(Alerts, FakePresenterRecordsAndTriggersActions)

@@ -3,7 +3,6 @@
 
 #include "entry/ui/FirstViewController.h"
 #include "platform/Button.h"
-#include "platform/DeviceOrientation.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 #include "platform/TextField.h"
@@ -35,7 +34,6 @@ void typeText(QWidget* widget, const QString& text)
 
 AppHarness::AppHarness()
 {
-    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
     m_window = createAppWindow();
     m_window->show();
     QApplication::setActiveWindow(m_window);

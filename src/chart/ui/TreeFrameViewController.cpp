@@ -2,7 +2,6 @@
 #include "core/AssetImages.h"
 #include "chart/ChartBuilder.h"
 #include "chart/ui/ChartView.h"
-#include "platform/DeviceOrientation.h"
 #include "platform/NavigationController.h"
 #include "platform/Theme.h"
 
@@ -37,6 +36,16 @@ TreeFrameViewController::TreeFrameViewController(QWidget* parent)
     setObjectName(QStringLiteral("TreeFrameViewController"));
 }
 
+void TreeFrameViewController::setFamily(std::shared_ptr<FamilyDocument> family)
+{
+    m_family = std::move(family);
+    kinvoraArr = m_family->record.kinvoraVal;
+    fatherSibling = m_family->record.finalArraySibling;
+    sibling = m_family->record.sibling;
+    child = m_family->record.child;
+    selectimageName = m_family->background;
+}
+
 void TreeFrameViewController::viewDidLoad()
 {
     QToolButton* back = barButton(QStringLiteral("back"), tr("Back"), this);
@@ -58,6 +67,8 @@ void TreeFrameViewController::viewDidLoad()
     input.child = child;
     input.selectimageName = selectimageName;
     m_scene = buildChart(input);
+    if (m_family)
+        m_family->putPhotosInto(m_scene);
 
     m_chartView = new ChartView(this);
     m_chartView->setObjectName(QStringLiteral("ScrollView"));
@@ -68,10 +79,7 @@ void TreeFrameViewController::viewDidLoad()
     m_chartView->setScene(&m_scene);
 }
 
-void TreeFrameViewController::viewWillAppear(bool)
-{
-    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
-}
+void TreeFrameViewController::viewWillAppear(bool) { }
 
 void TreeFrameViewController::goBack()
 {

@@ -8,11 +8,8 @@
 #include "entry/ui/RemovableTableCell.h"
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
-#include "chart/ui/TreeFrameViewController.h"
 #include "platform/Button.h"
-#include "platform/DeviceOrientation.h"
 #include "platform/NavigationController.h"
-#include "platform/Storyboard.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
@@ -75,11 +72,6 @@ void FirstViewController::viewDidLoad()
     layout->addWidget(makeHeader(this));
     layout->addWidget(m_tableView, 1);
     m_tableView->reloadData();
-}
-
-void FirstViewController::viewWillAppear(bool)
-{
-    DeviceOrientation::current().setValue(DeviceOrientation::portrait);
 }
 
 int FirstViewController::numberOfRowsInSection(TableView*, int)
@@ -227,25 +219,8 @@ void FirstViewController::validation()
 void FirstViewController::FormValidation()
 {
     validation();
-    if (!m_validaForm)
-        return;
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    const Result<ViewController*> screen
-        = Storyboard::main().instantiateViewController(QStringLiteral("TreeFrameViewController"));
-    if (!screen) {
-        presentAlert(alertTitle, screen.error(), alertAction);
-        return;
-    }
-    auto* chart = qobject_cast<TreeFrameViewController*>(screen.value());
-    if (!chart)
-        return;
-    chart->kinvoraArr = m_record.kinvoraVal;
-    chart->fatherSibling = m_record.finalArraySibling;
-    chart->sibling = m_record.sibling;
-    chart->child = m_record.child;
-    navigation->pushViewController(chart, true);
+    if (m_validaForm)
+        emit chartRequested();
 }
 
 void FirstViewController::fathersibling()
@@ -254,17 +229,5 @@ void FirstViewController::fathersibling()
         presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
         return;
     }
-    const Result<ViewController*> screen
-        = Storyboard::main().instantiateViewController(QStringLiteral("FatherSiblingViewController"));
-    if (!screen) {
-        presentAlert(alertTitle, screen.error(), alertAction);
-        return;
-    }
-    auto* form = qobject_cast<FatherSiblingViewController*>(screen.value());
-    if (!form)
-        return;
-    form->FinalFatherSib = m_record.finalArraySibling;
-    form->delegate = this;
-    form->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
-    presentViewController(form, true);
+    emit fatherSiblingsRequested();
 }

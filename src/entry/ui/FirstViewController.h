@@ -29,7 +29,6 @@ public:
     TableView* tableView() const { return m_tableView; }
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     bool shouldAutorotate() const override { return false; }
 
     // Table.
@@ -52,6 +51,12 @@ public:
     void fathersibling();
     void FormValidation();
     void validation();
+
+signals:
+    // The record passed the rules: the chart should be created from it.
+    void chartRequested();
+    // Row 2: the father's-siblings form should open over this form.
+    void fatherSiblingsRequested();
 
 private:
     void configureButton(Button* button, const MainFormRow& row);

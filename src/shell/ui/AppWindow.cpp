@@ -1,14 +1,4 @@
 #include "shell/ui/AppWindow.h"
-#include "platform/NavigationController.h"
-#include "platform/PhoneWindow.h"
-#include "platform/Storyboard.h"
-#include "shell/ui/ScreenRegistry.h"
+#include "shell/ui/AppFlow.h"
 
-PhoneWindow* createAppWindow()
-{
-    registerScreens();
-    ViewController* first
-        = Storyboard::main().instantiateViewController(QStringLiteral("FirstViewController")).valueOr(nullptr);
-    auto* navigation = new NavigationController(first);
-    return new PhoneWindow(navigation);
-}
+PhoneWindow* createAppWindow() { return (new AppFlow)->createWindow(); }

@@ -2,5 +2,6 @@
 
 class PhoneWindow;
 
-// Builds the app's window: the entry form at the root of the navigation stack.
+// Builds the app's window through the app flow: the entry form at the root of the
+// navigation stack.
 PhoneWindow* createAppWindow();

@@ -1,0 +1,99 @@
+#include "shell/ui/AppFlow.h"
+
+#include "chart/ui/TreeFrameViewController.h"
+#include "entry/ui/FatherSiblingViewController.h"
+#include "entry/ui/FirstViewController.h"
+#include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
+
+namespace {
+
+const QString firstScreen = QStringLiteral("FirstViewController");
+const QString fatherSiblingScreen = QStringLiteral("FatherSiblingViewController");
+const QString chartScreen = QStringLiteral("TreeFrameViewController");
+
+} // namespace
+
+AppFlow::AppFlow(QObject* parent)
+    : QObject(parent)
+{
+    registerScreens();
+}
+
+void AppFlow::registerScreens()
+{
+    m_storyboard.registerScreen(firstScreen, [] { return new FirstViewController; });
+    m_storyboard.registerScreen(fatherSiblingScreen, [] { return new FatherSiblingViewController; });
+    m_storyboard.registerScreen(chartScreen, [] { return new TreeFrameViewController; });
+}
+
+PhoneWindow* AppFlow::createWindow()
+{
+    m_navigation = new NavigationController(makeEntryForm());
+    auto* window = new PhoneWindow(m_navigation);
+    setParent(window);
+    return window;
+}
+
+FirstViewController* AppFlow::makeEntryForm()
+{
+    // The entry form is compiled in: failing to make it is a programming error.
+    FirstViewController* form = m_storyboard.instantiate<FirstViewController>(firstScreen).value();
+    auto document = std::make_shared<FamilyDocument>();
+    connect(form, &FirstViewController::chartRequested, this, [this, form, document] { showChart(form, document); });
+    connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
+    return form;
+}
+
+void AppFlow::showChart(FirstViewController* form, const std::shared_ptr<FamilyDocument>& document)
+{
+    NavigationController* navigation = form->navigationController();
+    if (!navigation)
+        return;
+    const Result<TreeFrameViewController*> screen = m_storyboard.instantiate<TreeFrameViewController>(chartScreen);
+    if (!screen) {
+        reportMissingScreen(form, screen.error());
+        return;
+    }
+    TreeFrameViewController* chart = *screen;
+    document->record = form->record();
+    // Each chart opens on the initial background; photos stay with the people still named.
+    document->background = BackgroundCatalog::initialChoice;
+    document->dropPhotosOfAbsentPeople();
+    chart->setFamily(document);
+    connect(chart, &TreeFrameViewController::previewRequested, this,
+        [this, chart](const ChartCapture& capture) { showPreview(chart, capture); });
+    navigation->pushViewController(chart, true);
+}
+
+void AppFlow::openFatherSiblings(FirstViewController* form)
+{
+    const Result<FatherSiblingViewController*> screen
+        = m_storyboard.instantiate<FatherSiblingViewController>(fatherSiblingScreen);
+    if (!screen) {
+        reportMissingScreen(form, screen.error());
+        return;
+    }
+    FatherSiblingViewController* sheet = *screen;
+    sheet->FinalFatherSib = form->record().finalArraySibling;
+    sheet->delegate = form;
+    sheet->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    form->presentViewController(sheet, true);
+}
+
+void AppFlow::showPreview(ViewController* chart, const ChartCapture& capture)
+{
+    Q_UNUSED(chart);
+    Q_UNUSED(capture);
+}
+
+void AppFlow::goHome(ViewController* from)
+{
+    if (NavigationController* navigation = from->navigationController())
+        navigation->pushViewController(makeEntryForm(), true);
+}
+
+void AppFlow::reportMissingScreen(ViewController* over, const QString& error)
+{
+    over->presentAlert(QStringLiteral("Alert"), error, QStringLiteral("ok"));
+}
