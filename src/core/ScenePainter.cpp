@@ -65,14 +65,11 @@ QString shownPart(const QString& text)
 void paintLabel(QPainter& painter, const SceneView& view, const QRectF& rect, const QFontMetricsF& metrics)
 {
     painter.fillRect(rect, ScenePainter::captionColor);
-    if (view.text.isEmpty())
+    const QString shown = ScenePainter::captionText(view.text, metrics, rect.width());
+    if (shown.isEmpty())
         return;
     const QRectF textRect = rect.adjusted(captionPadding, 0, -captionPadding, 0);
-    if (textRect.width() <= 0)
-        return;
-    // Long names end in an ellipsis inside the strip; the clip keeps tall glyphs of
-    // any script from reaching a neighbour.
-    const QString shown = metrics.elidedText(shownPart(view.text), Qt::ElideRight, textRect.width());
+    // The clip keeps tall glyphs of any script from reaching a neighbour.
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
@@ -92,6 +89,15 @@ QFont captionFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(17);
     return font;
+}
+
+QString captionText(const QString& text, const QFontMetricsF& metrics, double stripWidth)
+{
+    const double textWidth = stripWidth - 2 * captionPadding;
+    if (text.isEmpty() || textWidth <= 0)
+        return {};
+    // Long names end in an ellipsis inside the strip's padding.
+    return metrics.elidedText(shownPart(text), Qt::ElideRight, textWidth);
 }
 
 QRectF aspectFillSource(const QSizeF& source, const QSizeF& target)

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 // The one routine that draws a chart: the screen, the capture and the command line
@@ -28,6 +29,10 @@ void paintBackground(QPainter& painter, const QRectF& area, const QColor& color)
 
 // The caption font: the system sans at 17 points, with fallbacks for every script.
 QFont captionFont();
+
+// What a caption strip `stripWidth` wide shows of `text`: all of it, or its start
+// and an ellipsis, fitting inside the strip's padding. Empty when nothing fits.
+QString captionText(const QString& text, const QFontMetricsF& metrics, double stripWidth);
 
 // The part of `source` shown when it fills `target` keeping its aspect ratio.
 QRectF aspectFillSource(const QSizeF& source, const QSizeF& target);

@@ -1,16 +1,15 @@
 #include "export/SceneExporter.h"
 
 #include "core/BackgroundCatalog.h"
-#include "export/PngEncoder.h"
 #include "core/ScenePainter.h"
+#include "export/PngEncoder.h"
+#include "export/SvgSceneWriter.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -21,24 +20,32 @@ QString tr(const char* text)
     return QCoreApplication::translate("SceneExporter", text);
 }
 
-void paintChart(QPainter& painter, const ChartScene& scene, const QRectF& area)
+void paintChart(QPainter& painter, const ChartScene& scene, const QRectF& area, bool withBackground)
 {
-    ScenePainter::paintBackground(painter, area, scene.background);
+    if (withBackground)
+        ScenePainter::paintBackground(painter, area, scene.background);
     ScenePainter::paintScene(painter, scene, area);
+}
+
+// Devices may take part of a write; the rest is written again, and a device that
+// takes nothing more has failed (with its reason in errorString()).
+bool writeAll(QIODevice* device, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = device->write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 } // namespace
 
 std::optional<SceneExporter::Format> SceneExporter::formatForFileName(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return Format::Png;
-    if (suffix == QLatin1String("svg"))
-        return Format::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return Format::Pdf;
-    return std::nullopt;
+    return exportFormatForFileName(fileName);
 }
 
 QRectF SceneExporter::chartArea(const ChartScene& scene)
@@ -66,7 +73,15 @@ QSize SceneExporter::outputSize(const ChartScene& scene, double scale)
     return QSize(int(width), int(height));
 }
 
-bool SceneExporter::canExport(const ChartScene& scene, double scale)
+QSizeF SceneExporter::pdfPageSize(const ChartScene& scene, double scale)
+{
+    const QSizeF page = chartArea(scene).size() * scale;
+    if (page.width() <= maxPdfPageSide && page.height() <= maxPdfPageSide)
+        return page;
+    return page.scaled(QSizeF(maxPdfPageSide, maxPdfPageSide), Qt::KeepAspectRatio);
+}
+
+bool SceneExporter::canExport(const ChartScene& scene, double scale, Format format)
 {
     m_errorString.clear();
     if (!(scale > 0) || !std::isfinite(scale)) {
@@ -81,6 +96,8 @@ bool SceneExporter::canExport(const ChartScene& scene, double scale)
         m_errorString = tr("The chart is too small to draw at scale %1.").arg(scale);
         return false;
     }
+    if (!isRaster(format))
+        return true;
     if (pixels > double(maxPixels) || width > maxSide || height > maxSide) {
         // The largest scale that fits, rounded down to two decimals.
         const double fit = std::min({ std::sqrt(double(maxPixels) / (area.width() * area.height())),
@@ -103,14 +120,16 @@ bool SceneExporter::canExport(const ChartScene& scene, double scale)
     return true;
 }
 
-QImage SceneExporter::renderImage(const ChartScene& scene, double scale)
+QImage SceneExporter::renderImage(const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale))
+    if (!canExport(scene, scale, Format::Image))
         return {};
     const QSize size = outputSize(scene, scale);
-    // Every background is opaque, so the image needs no alpha channel: painting and
-    // encoding both get cheaper, and the PNG is smaller.
-    QImage image(size, QImage::Format_RGB32);
+    // Every background is opaque, so with one the image needs no alpha channel:
+    // painting and encoding both get cheaper, and the PNG is smaller.
+    QImage image(size, withBackground ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull() && !withBackground)
+        image.fill(Qt::transparent);
     if (image.isNull()) {
         m_errorString = tr("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height());
         return {};
@@ -119,7 +138,7 @@ QImage SceneExporter::renderImage(const ChartScene& scene, double scale)
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.translate(-area.topLeft());
-    paintChart(painter, scene, area);
+    paintChart(painter, scene, area, withBackground);
     painter.end();
     return image;
 }
@@ -132,14 +151,15 @@ bool SceneExporter::writePng(QIODevice* device, const QImage& image, QString* er
             *errorString = tr("could not compress the picture");
         return false;
     }
-    if (device->write(png) == png.size())
+    if (writeAll(device, png))
         return true;
     if (errorString)
         *errorString = device->errorString();
     return false;
 }
 
-bool SceneExporter::exportTo(QIODevice* device, Format format, const ChartScene& scene, double scale)
+bool SceneExporter::exportTo(
+    QIODevice* device, Format format, const ChartScene& scene, double scale, bool withBackground)
 {
     m_errorString.clear();
     if (!device || !device->isWritable()) {
@@ -148,22 +168,28 @@ bool SceneExporter::exportTo(QIODevice* device, Format format, const ChartScene&
     }
     switch (format) {
     case Format::Png:
-        return exportPng(device, scene, scale);
+        return exportPng(device, scene, scale, withBackground);
     case Format::Svg:
-        return exportSvg(device, scene, scale);
+        return exportSvg(device, scene, scale, withBackground);
     case Format::Pdf:
-        return exportPdf(device, scene, scale);
+        return exportPdf(device, scene, scale, withBackground);
+    case Format::Image:
+        m_errorString = tr("An image is kept in memory, not written to a device.");
+        return false;
     }
     return false;
 }
 
-bool SceneExporter::exportPng(QIODevice* device, const ChartScene& scene, double scale)
+bool SceneExporter::exportPng(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale))
+    if (!canExport(scene, scale, Format::Png))
         return false;
     QByteArray png;
-    if (BackgroundCatalog::isPicture(scene.background)) {
-        png = PngEncoder::encode(renderImage(scene, scale));
+    if (!withBackground || BackgroundCatalog::isPicture(scene.background)) {
+        const QImage image = renderImage(scene, scale, withBackground);
+        if (image.isNull())
+            return false;
+        png = PngEncoder::encode(image);
     } else {
         // On a plain colour the chart is drawn strip by strip while other cores
         // compress the strips already drawn; the picture is the same.
@@ -185,61 +211,46 @@ bool SceneExporter::exportPng(QIODevice* device, const ChartScene& scene, double
         m_errorString = tr("Could not compress the picture.");
         return false;
     }
-    if (device->write(png) != png.size()) {
+    if (!writeAll(device, png)) {
         m_errorString = tr("Could not write the PNG: %1").arg(device->errorString());
         return false;
     }
     return true;
 }
 
-bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double scale)
+bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale))
+    if (!canExport(scene, scale, Format::Svg))
         return false;
-    const QRectF area = chartArea(scene);
-    const QSize size = outputSize(scene, scale);
-    QSvgGenerator generator;
-    generator.setOutputDevice(device);
-    generator.setSize(size);
-    generator.setViewBox(QRectF(QPointF(0, 0), area.size()));
-    generator.setResolution(96); // so viewers show it at its pixel size
-    generator.setTitle(tr("Family chart"));
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        m_errorString = tr("Could not start the SVG.");
-        return false;
-    }
-    painter.translate(-area.topLeft());
-    paintChart(painter, scene, area);
-    painter.end();
-    // The generator reports no write errors; a file device that got nothing did fail.
-    if (!device->isSequential() && device->pos() == 0) {
-        m_errorString = tr("Could not write the SVG: %1").arg(device->errorString());
+    SvgSceneWriter writer;
+    if (!writer.write(device, scene, chartArea(scene), outputSize(scene, scale), withBackground)) {
+        m_errorString = tr("Could not write the SVG: %1").arg(writer.errorString());
         return false;
     }
     return true;
 }
 
-bool SceneExporter::exportPdf(QIODevice* device, const ChartScene& scene, double scale)
+bool SceneExporter::exportPdf(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale))
+    if (!canExport(scene, scale, Format::Pdf))
         return false;
     const QRectF area = chartArea(scene);
+    const QSizeF page = pdfPageSize(scene, scale);
     // One page the size of the chart, in points, times the scale.
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Kinvora Tree"));
     writer.setTitle(tr("Family chart"));
     writer.setResolution(72);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(area.size() * scale, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
     QPainter painter;
     if (!painter.begin(&writer)) {
         m_errorString = tr("Could not start the PDF.");
         return false;
     }
-    painter.scale(scale, scale);
+    painter.scale(page.width() / area.width(), page.height() / area.height());
     painter.translate(-area.topLeft());
-    paintChart(painter, scene, area);
+    paintChart(painter, scene, area, withBackground);
     if (!painter.end()) {
         m_errorString = tr("Could not write the PDF.");
         return false;

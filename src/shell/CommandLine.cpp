@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "chart/ChartBuilder.h"
+#include "export/ExportExecutor.h"
 #include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
 #include "shell/SceneJson.h"
@@ -8,9 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -132,8 +133,8 @@ int runRender(const QStringList& args, QIODevice& err)
     ChartScene scene = buildChart(loaded.family->chartInput());
 
     SceneExporter exporter;
-    // Refuse an oversized output before reading any photo.
-    if (!exporter.canExport(scene, scale))
+    // Refuse an oversized picture before reading any photo.
+    if (!exporter.canExport(scene, scale, *format))
         return fail(
             err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
     // Photos are decoded no larger than their boxes will be drawn.
@@ -142,18 +143,10 @@ int runRender(const QStringList& args, QIODevice& err)
         return fail(err, CommandLineExit::ioError, photos.error());
     loaded.family->putPhotosInto(scene);
 
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(
-            err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
-    if (!exporter.exportTo(&file, *format, scene, scale)) {
-        file.cancelWriting();
-        return fail(
-            err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
-    }
-    if (!file.commit())
-        return fail(
-            err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(outPath, file.errorString()));
+    const ExportOutcome outcome = ExportExecutor::run(
+        ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale));
+    if (!outcome.ok())
+        return fail(err, CommandLineExit::ioError, outcome.error);
     return CommandLineExit::ok;
 }
 
@@ -202,6 +195,11 @@ int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
 
 int runCommandLine(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write should fail and be reported, with the partial
+    // output removed, rather than end the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::unique_ptr<QCoreApplication> app;
     if (!QCoreApplication::instance()) {
         defaultMessageHandler = qInstallMessageHandler(quietMessages);

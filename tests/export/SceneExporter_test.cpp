@@ -65,8 +65,7 @@ TEST(SceneExporter, SvgHoldsOneRectanglePerBoxLineAndBackground)
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_EQ(svg.count("<rect"), 1 + 3 + 2) << svg.toStdString();
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 450 300\"")) << "drawn in chart points";
-    // 900 x 600 pixels at 96 per inch, written in millimetres.
-    EXPECT_TRUE(svg.contains("width=\"238.125mm\"")) << svg.left(300).toStdString();
+    EXPECT_TRUE(svg.contains("width=\"900\" height=\"600\"")) << svg.left(300).toStdString();
 }
 
 TEST(SceneExporter, PdfIsOnePageTheChartsSizeTimesTheScale)
@@ -82,25 +81,62 @@ TEST(SceneExporter, PdfIsOnePageTheChartsSizeTimesTheScale)
     EXPECT_NEAR(match.captured(2).toDouble(), 600, 1);
 }
 
-TEST(SceneExporter, RefusesOutputsOverThePixelBudgetWithoutWriting)
+TEST(SceneExporter, RefusesPngsOverThePixelBudgetWithoutWriting)
 {
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 20000, 4000); // 80 megapixels at scale 1
-    for (auto format :
-        { SceneExporter::Format::Png, SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
-        SceneExporter exporter;
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_FALSE(exporter.exportTo(&buffer, format, scene, 1.0));
-        EXPECT_TRUE(buffer.data().isEmpty());
-        EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("20000 x 4000")))
-            << exporter.errorString().toStdString();
-        EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("Use a scale of 0.89 or less")))
-            << exporter.errorString().toStdString();
-    }
     SceneExporter exporter;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0));
+    EXPECT_TRUE(buffer.data().isEmpty());
+    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("20000 x 4000")))
+        << exporter.errorString().toStdString();
+    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("Use a scale of 0.89 or less")))
+        << exporter.errorString().toStdString();
     EXPECT_TRUE(exporter.renderImage(smallScene(), 200.0).isNull()) << "90000 x 60000 is refused";
     EXPECT_FALSE(exporter.renderImage(smallScene(), 10.0).isNull()) << "4500 x 3000 is drawn";
+}
+
+TEST(SceneExporter, WritesVectorFormatsAtAnySize)
+{
+    ChartScene scene = smallScene();
+    scene.frame = QRectF(0, 0, 200000, 4000); // 800 megapixels, and far wider than a raster side
+    for (auto format : { SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
+        SceneExporter exporter;
+        EXPECT_TRUE(exporter.canExport(scene, 1.0, format));
+        const QByteArray data = exportScene(scene, format, 1.0, exporter);
+        EXPECT_GT(data.size(), 100) << int(format);
+    }
+}
+
+TEST(SceneExporter, PdfPagesPastWhatReadersAcceptAreScaledDownToTheLimit)
+{
+    ChartScene scene = smallScene();
+    scene.frame = QRectF(0, 0, 200000, 4000);
+    SceneExporter exporter;
+    const QByteArray pdf = exportScene(scene, SceneExporter::Format::Pdf, 1.0, exporter);
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto match = mediaBox.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(1).toDouble(), SceneExporter::maxPdfPageSide, 1);
+    EXPECT_NEAR(match.captured(2).toDouble(), 4000 * SceneExporter::maxPdfPageSide / 200000, 1)
+        << "the chart keeps its proportions";
+}
+
+TEST(SceneExporter, DrawsTheChartAloneOnATransparentGround)
+{
+    SceneExporter exporter;
+    const QImage image = exporter.renderImage(smallScene(), 2.0, false);
+    ASSERT_FALSE(image.isNull()) << exporter.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(900, 600));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0) << "no background";
+    EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::black)) << "the first box, opaque";
+    const QImage png = QImage::fromData(
+        exportScene(smallScene(), SceneExporter::Format::Png, 1.0, exporter), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.pixelColor(2, 2), QColor(0x60, 0x7D, 0x8B)) << "files keep the background by default";
 }
 
 TEST(SceneExporter, RefusesASideLongerThanTheLimit)

@@ -5,6 +5,7 @@
 #include "support/ImageFiles.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -12,6 +13,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +312,30 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
     EXPECT_EQ(refusedStatus, 2);
     EXPECT_TRUE(refusedErr.contains("Name is Required"));
 }
+
+class OutputPastTheFileSizeLimit : public CommandLine, public ::testing::WithParamInterface<const char*> { };
+
+// A full disk seen from the program: every write past a small limit fails (the
+// limit's signal ignored, so the writes report the error instead of ending the process).
+TEST_P(OutputPastTheFileSizeLimit, FailsClearlyAndLeavesNoFile)
+{
+    const QString output = path(QString::fromLatin1(GetParam()));
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit { 1024, 1024 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(QStringLiteral(KINVORA_TREE_BINARY), { "render", example(), "-o", output });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("cannot write %1: File too large").arg(output))) << err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "family.json" }) << "nothing partial left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OutputPastTheFileSizeLimit, ::testing::Values("out.png", "out.svg", "out.pdf"));
 #endif
 
 } // namespace

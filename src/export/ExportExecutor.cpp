@@ -1,0 +1,96 @@
+#include "export/ExportExecutor.h"
+
+#include "export/SceneExporter.h"
+
+#include <QCoreApplication>
+#include <QFileDevice>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ExportExecutor", text);
+}
+
+ExportOutcome failure(const QString& message)
+{
+    return { QImage(), message };
+}
+
+// A file's own error (the system's words for a full disk or a size limit) says more
+// than the exporter's. A write that stored only part of its bytes leaves no reason
+// ("Unknown error"); writing the rest again fails at once and keeps the system's.
+QString causeOf(QIODevice* device, const QString& exporterError)
+{
+    auto* file = qobject_cast<QFileDevice*>(device);
+    if (!file || file->error() == QFileDevice::NoError)
+        return exporterError;
+    file->flush();
+    return file->errorString();
+}
+
+ExportOutcome writeFile(const ExportJob& job)
+{
+    QSaveFile file(job.fileName);
+    auto cannotWrite = [&](const QString& cause) {
+        return failure(tr("cannot write %1: %2").arg(job.fileName, cause));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
+    SceneExporter exporter;
+    if (!exporter.exportTo(&file, job.format, *job.scene, job.scale, job.withBackground)) {
+        const QString cause = causeOf(&file, exporter.errorString());
+        file.cancelWriting();
+        return cannotWrite(cause);
+    }
+    // The last bytes are still buffered: a failure to store them shows only here.
+    // commit() would write them too but not report it, and go on to replace the file.
+    const qint64 written = file.pos();
+    if (file.error() != QFileDevice::NoError || !file.flush()) {
+        const QString cause = causeOf(&file, file.errorString());
+        file.cancelWriting();
+        return cannotWrite(cause);
+    }
+    if (file.size() != written) {
+        file.cancelWriting();
+        return cannotWrite(tr("only %1 of %2 bytes were stored").arg(file.size()).arg(written));
+    }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
+    return {};
+}
+
+ExportOutcome writeDevice(const ExportJob& job)
+{
+    SceneExporter exporter;
+    if (!exporter.exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground))
+        return failure(causeOf(job.device, exporter.errorString()));
+    if (auto* file = qobject_cast<QFileDevice*>(job.device); file && !file->flush())
+        return failure(file->errorString());
+    return {};
+}
+
+} // namespace
+
+namespace ExportExecutor {
+
+ExportOutcome run(const ExportJob& job)
+{
+    if (!job.scene)
+        return failure(tr("There is no chart to export."));
+    if (job.format == ExportFormat::Image) {
+        SceneExporter exporter;
+        QImage image = exporter.renderImage(*job.scene, job.scale, job.withBackground);
+        if (image.isNull())
+            return failure(exporter.errorString());
+        return { std::move(image), QString() };
+    }
+    if (!job.fileName.isEmpty())
+        return writeFile(job);
+    if (job.device)
+        return writeDevice(job);
+    return failure(tr("The export has no file or device to write to."));
+}
+
+} // namespace ExportExecutor
