@@ -141,6 +141,8 @@ int runRender(const QStringList& args, QIODevice& err)
     const int photoSide = int(std::ceil(100 * scale));
     if (const Result<void> photos = loaded.family->loadPhotos(photoSide); !photos)
         return fail(err, CommandLineExit::ioError, photos.error());
+    for (const QString& warning : std::as_const(loaded.family->photoWarnings))
+        write(err, QStringLiteral("kinvora-tree: ") + tr("warning: %1").arg(warning) + u'\n');
     loaded.family->putPhotosInto(scene);
 
     const ExportOutcome outcome = ExportExecutor::run(

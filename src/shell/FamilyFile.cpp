@@ -2,6 +2,7 @@
 
 #include "entry/FamilyValidation.h"
 #include "core/PersonKey.h"
+#include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
 
 #include <QCoreApplication>
@@ -241,18 +242,28 @@ void FamilyFile::putPhotosInto(ChartScene& scene) const
     }
 }
 
-Result<void> FamilyFile::loadPhotos(int maxSide)
+Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
 {
-    QHash<QString, QImage> byPath;
+    PhotoBudget chartBudget;
+    if (!budget)
+        budget = &chartBudget;
+    QHash<FileIdentity, QImage> byFile;
     for (const auto& [key, path] : photoPaths) {
-        auto it = byPath.constFind(path);
-        if (it == byPath.constEnd()) {
-            Result<QImage> photo = PhotoReader::read(path, maxSide);
-            if (!photo)
-                return Failure(photo.error());
-            it = byPath.insert(path, std::move(photo).value());
+        const std::optional<FileIdentity> identity = PhotoReader::identify(path);
+        if (identity) {
+            if (const auto it = byFile.constFind(*identity); it != byFile.constEnd()) {
+                photos.insert(key, *it);
+                continue;
+            }
         }
-        photos.insert(key, *it);
+        Result<DecodedPhoto> photo = PhotoReader::decode(path, PhotoReadOptions { true, maxSide, budget });
+        if (!photo)
+            return Failure(photo.error());
+        if (!photo->warning.isEmpty())
+            photoWarnings.append(photo->warning);
+        if (identity)
+            byFile.insert(*identity, photo->image);
+        photos.insert(key, photo->image);
     }
     return {};
 }

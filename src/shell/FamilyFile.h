@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
+
+class PhotoBudget;
 
 // A family written as JSON (the command line's input), turned into the family
 // record through the same operations the entry forms use, and checked with the
@@ -25,12 +28,16 @@ struct FamilyFile {
     // In the order the file names them.
     QList<std::pair<QString, QString>> photoPaths;
     QHash<QString, QImage> photos; // filled by loadPhotos()
+    // Photos read but damaged (a JPEG cut short), one line each; filled by loadPhotos().
+    QStringList photoWarnings;
 
     ChartInput chartInput() const;
     // Puts each loaded photo into the photo button of its person.
     void putPhotosInto(ChartScene& scene) const;
-    // Reads every photo the file names; the first that fails gives the message.
-    Result<void> loadPhotos(int maxSide = 0);
+    // Reads every photo the file names, each file once however many names lead to
+    // it, all of them within one chart's photo budget; the first that fails gives
+    // the message. Without a budget, a chart's usual one.
+    Result<void> loadPhotos(int maxSide = 0, PhotoBudget* budget = nullptr);
 };
 
 struct FamilyFileError {

@@ -1,6 +1,7 @@
 #include "chart/ChartBuilder.h"
 #include "entry/FamilyValidation.h"
 #include "shell/FamilyFile.h"
+#include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
 #include "support/CaseName.h"
 #include "support/FamilyFixtures.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -369,6 +372,70 @@ TEST_F(FamilyPhotos, APhotoJustOverTheLimitIsRefusedAndOneUnderItIsNot)
     const Result<QImage> fine = PhotoReader::read(path("fine.png"));
     ASSERT_TRUE(fine.ok()) << fine.error().toStdString();
     EXPECT_EQ(fine->size(), QSize(2000, 2000));
+}
+
+// Brothers and sisters whose photos are the given files, in order.
+FamilyFile familyWithSiblingPhotos(const QStringList& photos, const QDir& base)
+{
+    QJsonArray siblings;
+    for (qsizetype i = 0; i < photos.size(); ++i)
+        siblings.append(QJsonObject { { "name", QStringLiteral("S%1").arg(i) }, { "photo", photos[i] } });
+    return parsed(QJsonDocument(QJsonObject { { "self", "Me" }, { "siblings", siblings } }).toJson(), base);
+}
+
+TEST_F(FamilyPhotos, OneFileUnderManyNamesIsDecodedOnceAndChargedOnce)
+{
+    ASSERT_TRUE(writeThirdsPhoto(path("one.png"), QSize(1200, 900), Qt::green, Qt::red, Qt::blue));
+    QStringList names { "one.png", "./one.png", "link.png" };
+    ASSERT_TRUE(QFile::link(path("one.png"), path("link.png")));
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("hard%1.png").arg(i);
+        ASSERT_EQ(::link(QFile::encodeName(path("one.png")).constData(), QFile::encodeName(path(name)).constData()), 0);
+        names.append(name);
+    }
+    FamilyFile family = familyWithSiblingPhotos(names, QDir(dir.path()));
+    // Room for the pixels of one decoding only.
+    PhotoBudget budget(1200 * 900, PhotoBudget::defaultHeldBytes);
+    const Result<void> loaded = family.loadPhotos(100, &budget);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
+    ASSERT_EQ(family.photos.size(), names.size());
+    const QImage first = family.photos.value("record/6");
+    for (const QImage& photo : std::as_const(family.photos))
+        EXPECT_EQ(photo.constBits(), first.constBits()) << "one decoded picture shared by every name";
+    EXPECT_EQ(budget.heldBytes(), first.sizeInBytes());
+}
+
+TEST_F(FamilyPhotos, PhotosPastTheChartsBudgetAreRefusedClearly)
+{
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        names.append(QStringLiteral("p%1.png").arg(i));
+        ASSERT_TRUE(writeThirdsPhoto(path(names.last()), QSize(600, 600), Qt::green, Qt::red, Qt::blue));
+    }
+    FamilyFile family = familyWithSiblingPhotos(names, QDir(dir.path()));
+    PhotoBudget budget(1'000'000, PhotoBudget::defaultHeldBytes);
+    const Result<void> loaded = family.loadPhotos(100, &budget);
+    ASSERT_FALSE(loaded.ok()) << "three 0.36-megapixel photos do not fit in one megapixel";
+    EXPECT_TRUE(loaded.error().contains(path("p2.png"))) << loaded.error().toStdString();
+    EXPECT_TRUE(loaded.error().contains("limit for one chart")) << loaded.error().toStdString();
+}
+
+TEST_F(FamilyPhotos, AJpegCutShortIsKeptWithAWarning)
+{
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path("whole.jpg")));
+    QFile whole(path("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(path("cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().chopped(200));
+    cut.close();
+    FamilyFile family = familyWithSiblingPhotos({ "whole.jpg", "cut.jpg" }, QDir(dir.path()));
+    ASSERT_TRUE(family.loadPhotos(100).ok());
+    EXPECT_EQ(family.photos.size(), 2);
+    ASSERT_EQ(family.photoWarnings.size(), 1);
+    EXPECT_TRUE(family.photoWarnings.first().contains(path("cut.jpg"))) << family.photoWarnings.first().toStdString();
 }
 
 TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)
