@@ -97,7 +97,7 @@ void BM_EncodeLargestFamilyPng(benchmark::State& state)
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        SceneExporter::writePng(&buffer, image);
+        (void)SceneExporter::writePng(&buffer, image);
         bytes = buffer.size();
     }
     setCounters(state, image);
@@ -154,8 +154,7 @@ void BM_ExportLargestFamilyPng(benchmark::State& state)
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        SceneExporter exporter;
-        exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, scale);
+        (void)SceneExporter::exportTo(&buffer, SceneExporter::Format::Png, scene, scale);
         bytes = buffer.size();
     }
     state.counters["bytes"] = double(bytes);
@@ -170,8 +169,7 @@ void BM_RenderLargestFamilyToPng(benchmark::State& state)
         const ChartScene scene = buildChart(result->chartInput());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        SceneExporter exporter;
-        exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0);
+        (void)SceneExporter::exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0);
         benchmark::DoNotOptimize(buffer.data().constData());
     }
 }

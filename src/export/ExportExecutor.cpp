@@ -13,11 +13,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ExportExecutor", text);
 }
 
-ExportOutcome failure(const QString& message)
-{
-    return { QImage(), message };
-}
-
 // A file's own error (the system's words for a full disk or a size limit) says more
 // than the exporter's. A write that stored only part of its bytes leaves no reason
 // ("Unknown error"); writing the rest again fails at once and keeps the system's.
@@ -30,17 +25,17 @@ QString causeOf(QIODevice* device, const QString& exporterError)
     return file->errorString();
 }
 
-ExportOutcome writeFile(const ExportJob& job)
+Result<QImage> writeFile(const ExportJob& job)
 {
     QSaveFile file(job.fileName);
     auto cannotWrite = [&](const QString& cause) {
-        return failure(tr("cannot write %1: %2").arg(job.fileName, cause));
+        return Failure(tr("cannot write %1: %2").arg(job.fileName, cause));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(file.errorString());
-    SceneExporter exporter;
-    if (!exporter.exportTo(&file, job.format, *job.scene, job.scale, job.withBackground)) {
-        const QString cause = causeOf(&file, exporter.errorString());
+    if (auto written = SceneExporter::exportTo(&file, job.format, *job.scene, job.scale, job.withBackground);
+        !written) {
+        const QString cause = causeOf(&file, written.error());
         file.cancelWriting();
         return cannotWrite(cause);
     }
@@ -58,39 +53,34 @@ ExportOutcome writeFile(const ExportJob& job)
     }
     if (!file.commit())
         return cannotWrite(file.errorString());
-    return {};
+    return QImage();
 }
 
-ExportOutcome writeDevice(const ExportJob& job)
+Result<QImage> writeDevice(const ExportJob& job)
 {
-    SceneExporter exporter;
-    if (!exporter.exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground))
-        return failure(causeOf(job.device, exporter.errorString()));
+    if (auto written = SceneExporter::exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground);
+        !written)
+        return Failure(causeOf(job.device, written.error()));
     if (auto* file = qobject_cast<QFileDevice*>(job.device); file && !file->flush())
-        return failure(file->errorString());
-    return {};
+        return Failure(causeOf(file, file->errorString()));
+    return QImage();
 }
 
 } // namespace
 
 namespace ExportExecutor {
 
-ExportOutcome run(const ExportJob& job)
+Result<QImage> run(const ExportJob& job)
 {
     if (!job.scene)
-        return failure(tr("There is no chart to export."));
-    if (job.format == ExportFormat::Image) {
-        SceneExporter exporter;
-        QImage image = exporter.renderImage(*job.scene, job.scale, job.withBackground);
-        if (image.isNull())
-            return failure(exporter.errorString());
-        return { std::move(image), QString() };
-    }
+        return Failure(tr("There is no chart to export."));
+    if (job.format == ExportFormat::Image)
+        return SceneExporter::renderImage(*job.scene, job.scale, job.withBackground);
     if (!job.fileName.isEmpty())
         return writeFile(job);
     if (job.device)
         return writeDevice(job);
-    return failure(tr("The export has no file or device to write to."));
+    return Failure(tr("The export has no file or device to write to."));
 }
 
 } // namespace ExportExecutor

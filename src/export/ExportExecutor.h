@@ -1,17 +1,10 @@
 #pragma once
 
+#include "core/Result.h"
 #include "export/ExportJob.h"
 
 #include <QImage>
 #include <QString>
-
-// What an export gave: the image for an Image job, or the message that says why
-// nothing was made (empty when it worked).
-struct ExportOutcome {
-    QImage image;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
 
 // Carries out export jobs. A file is written to a temporary file next to it and
 // put in place only when every byte is on the disk; on any failure nothing is left
@@ -19,6 +12,7 @@ struct ExportOutcome {
 // Safe to run off the main thread.
 namespace ExportExecutor {
 
-ExportOutcome run(const ExportJob& job);
+// The image for an Image job (a null image for the others), or why nothing was made.
+Result<QImage> run(const ExportJob& job);
 
 } // namespace ExportExecutor

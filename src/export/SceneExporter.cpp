@@ -43,7 +43,7 @@ bool writeAll(QIODevice* device, const QByteArray& data)
 
 } // namespace
 
-std::optional<SceneExporter::Format> SceneExporter::formatForFileName(const QString& fileName)
+std::optional<ExportFormat> SceneExporter::formatForFileName(const QString& fileName)
 {
     return exportFormatForFileName(fileName);
 }
@@ -81,29 +81,26 @@ QSizeF SceneExporter::pdfPageSize(const ChartScene& scene, double scale)
     return page.scaled(QSizeF(maxPdfPageSide, maxPdfPageSide), Qt::KeepAspectRatio);
 }
 
-bool SceneExporter::canExport(const ChartScene& scene, double scale, Format format)
+Result<void> SceneExporter::canExport(const ChartScene& scene, double scale, ExportFormat format)
 {
-    m_errorString.clear();
     if (!(scale > 0) || !std::isfinite(scale)) {
-        m_errorString = tr("The scale must be a number greater than 0.");
-        return false;
+        return Failure(tr("The scale must be a number greater than 0."));
     }
     const QRectF area = chartArea(scene);
     const double width = area.width() * scale;
     const double height = area.height() * scale;
     const double pixels = width * height;
     if (!(width >= 0.5 && height >= 0.5)) {
-        m_errorString = tr("The chart is too small to draw at scale %1.").arg(scale);
-        return false;
+        return Failure(tr("The chart is too small to draw at scale %1.").arg(scale));
     }
     if (!isRaster(format))
-        return true;
+        return {};
     if (pixels > double(maxPixels) || width > maxSide || height > maxSide) {
         // The largest scale that fits, rounded down to two decimals.
         const double fit = std::min({ std::sqrt(double(maxPixels) / (area.width() * area.height())),
             maxSide / area.width(), maxSide / area.height() });
         const double suggestion = std::floor(fit * 100) / 100;
-        m_errorString
+        QString message
             = tr("The chart would be %1 x %2 pixels at scale %3; pictures are limited to %4 megapixels "
                  "and %5 pixels a side.")
                   .arg(std::ceil(width), 0, 'f', 0)
@@ -112,18 +109,18 @@ bool SceneExporter::canExport(const ChartScene& scene, double scale, Format form
                   .arg(maxPixels / 1'000'000)
                   .arg(maxSide);
         if (suggestion > 0)
-            m_errorString += u' ' + tr("Use a scale of %1 or less.").arg(suggestion);
+            message += u' ' + tr("Use a scale of %1 or less.").arg(suggestion);
         else
-            m_errorString += u' ' + tr("The family is too large to draw as one picture.");
-        return false;
+            message += u' ' + tr("The family is too large to draw as one picture.");
+        return Failure(message);
     }
-    return true;
+    return {};
 }
 
-QImage SceneExporter::renderImage(const ChartScene& scene, double scale, bool withBackground)
+Result<QImage> SceneExporter::renderImage(const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale, Format::Image))
-        return {};
+    if (auto allowed = canExport(scene, scale, ExportFormat::Image); !allowed)
+        return Failure(allowed.error());
     const QSize size = outputSize(scene, scale);
     // Every background is opaque, so with one the image needs no alpha channel:
     // painting and encoding both get cheaper, and the PNG is smaller.
@@ -131,8 +128,7 @@ QImage SceneExporter::renderImage(const ChartScene& scene, double scale, bool wi
     if (!image.isNull() && !withBackground)
         image.fill(Qt::transparent);
     if (image.isNull()) {
-        m_errorString = tr("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height());
-        return {};
+        return Failure(tr("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height()));
     }
     const QRectF area = chartArea(scene);
     QPainter painter(&image);
@@ -143,99 +139,59 @@ QImage SceneExporter::renderImage(const ChartScene& scene, double scale, bool wi
     return image;
 }
 
-bool SceneExporter::writePng(QIODevice* device, const QImage& image, QString* errorString)
+Result<void> SceneExporter::writePng(QIODevice* device, const QImage& image)
 {
     const QByteArray png = PngEncoder::encode(image);
-    if (png.isEmpty()) {
-        if (errorString)
-            *errorString = tr("could not compress the picture");
-        return false;
-    }
-    if (writeAll(device, png))
-        return true;
-    if (errorString)
-        *errorString = device->errorString();
-    return false;
+    if (png.isEmpty())
+        return Failure(tr("Could not compress the picture."));
+    if (!writeAll(device, png))
+        return Failure(tr("Could not write the PNG: %1").arg(device->errorString()));
+    return {};
 }
 
-bool SceneExporter::exportTo(
-    QIODevice* device, Format format, const ChartScene& scene, double scale, bool withBackground)
-{
-    m_errorString.clear();
-    if (!device || !device->isWritable()) {
-        m_errorString = tr("The output is not open for writing.");
-        return false;
-    }
-    switch (format) {
-    case Format::Png:
-        return exportPng(device, scene, scale, withBackground);
-    case Format::Svg:
-        return exportSvg(device, scene, scale, withBackground);
-    case Format::Pdf:
-        return exportPdf(device, scene, scale, withBackground);
-    case Format::Image:
-        m_errorString = tr("An image is kept in memory, not written to a device.");
-        return false;
-    }
-    return false;
-}
+namespace {
 
-bool SceneExporter::exportPng(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
+Result<void> exportPng(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale, Format::Png))
-        return false;
-    QByteArray png;
     if (!withBackground || BackgroundCatalog::isPicture(scene.background)) {
-        const QImage image = renderImage(scene, scale, withBackground);
-        if (image.isNull())
-            return false;
-        png = PngEncoder::encode(image);
-    } else {
-        // On a plain colour the chart is drawn strip by strip while other cores
-        // compress the strips already drawn; the picture is the same.
-        const QRectF area = chartArea(scene);
-        const QColor background = BackgroundCatalog::colorOf(scene.background);
-        png = PngEncoder::encodeStrips(outputSize(scene, scale), [&](QImage& strip, int firstRow) {
-            strip.fill(background);
-            QPainter painter(&strip);
-            painter.translate(0, -firstRow);
-            painter.scale(scale, scale);
-            painter.translate(-area.topLeft());
-            // What the strip shows, with a point to spare for lines on its edges.
-            const QRectF shown(
-                area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
-            ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
-        });
+        const Result<QImage> image = SceneExporter::renderImage(scene, scale, withBackground);
+        if (!image)
+            return Failure(image.error());
+        return SceneExporter::writePng(device, *image);
     }
-    if (png.isEmpty()) {
-        m_errorString = tr("Could not compress the picture.");
-        return false;
-    }
-    if (!writeAll(device, png)) {
-        m_errorString = tr("Could not write the PNG: %1").arg(device->errorString());
-        return false;
-    }
-    return true;
+    // On a plain colour the chart is drawn strip by strip while other cores
+    // compress the strips already drawn; the picture is the same.
+    const QRectF area = SceneExporter::chartArea(scene);
+    const QColor background = BackgroundCatalog::colorOf(scene.background);
+    const QByteArray png = PngEncoder::encodeStrips(SceneExporter::outputSize(scene, scale), [&](QImage& strip, int firstRow) {
+        strip.fill(background);
+        QPainter painter(&strip);
+        painter.translate(0, -firstRow);
+        painter.scale(scale, scale);
+        painter.translate(-area.topLeft());
+        // What the strip shows, with a point to spare for lines on its edges.
+        const QRectF shown(area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
+        ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
+    });
+    if (png.isEmpty())
+        return Failure(tr("Could not compress the picture."));
+    if (!writeAll(device, png))
+        return Failure(tr("Could not write the PNG: %1").arg(device->errorString()));
+    return {};
 }
 
-bool SceneExporter::exportSvg(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
+Result<void> exportSvg(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale, Format::Svg))
-        return false;
     SvgSceneWriter writer;
-    if (!writer.write(device, scene, chartArea(scene), outputSize(scene, scale), withBackground)) {
-        m_errorString = tr("Could not write the SVG: %1").arg(writer.errorString());
-        return false;
-    }
-    return true;
+    if (!writer.write(device, scene, SceneExporter::chartArea(scene), SceneExporter::outputSize(scene, scale), withBackground))
+        return Failure(tr("Could not write the SVG: %1").arg(writer.errorString()));
+    return {};
 }
 
-bool SceneExporter::exportPdf(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
+Result<void> exportPdf(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!canExport(scene, scale, Format::Pdf))
-        return false;
-    const QRectF area = chartArea(scene);
-    const QSizeF page = pdfPageSize(scene, scale);
+    const QRectF area = SceneExporter::chartArea(scene);
+    const QSizeF page = SceneExporter::pdfPageSize(scene, scale);
     // One page the size of the chart, in points, times the scale.
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Kinvora Tree"));
@@ -244,16 +200,35 @@ bool SceneExporter::exportPdf(QIODevice* device, const ChartScene& scene, double
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        m_errorString = tr("Could not start the PDF.");
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return Failure(tr("Could not start the PDF."));
     painter.scale(page.width() / area.width(), page.height() / area.height());
     painter.translate(-area.topLeft());
     paintChart(painter, scene, area, withBackground);
-    if (!painter.end()) {
-        m_errorString = tr("Could not write the PDF.");
-        return false;
-    }
-    return true;
+    if (!painter.end())
+        return Failure(tr("Could not write the PDF."));
+    return {};
 }
+
+} // namespace
+
+Result<void> SceneExporter::exportTo(
+    QIODevice* device, ExportFormat format, const ChartScene& scene, double scale, bool withBackground)
+{
+    if (!device || !device->isWritable())
+        return Failure(tr("The output is not open for writing."));
+    if (auto allowed = canExport(scene, scale, format); !allowed)
+        return allowed;
+    switch (format) {
+    case ExportFormat::Png:
+        return exportPng(device, scene, scale, withBackground);
+    case ExportFormat::Svg:
+        return exportSvg(device, scene, scale, withBackground);
+    case ExportFormat::Pdf:
+        return exportPdf(device, scene, scale, withBackground);
+    case ExportFormat::Image:
+        break;
+    }
+    return Failure(tr("An image is kept in memory, not written to a device."));
+}
+

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChartScene.h"
+#include "core/Result.h"
 #include "export/ExportFormat.h"
 
 #include <QImage>
@@ -14,47 +15,39 @@ class QIODevice;
 
 // Draws a chart, over its background or alone, into a PNG, SVG or PDF on a device,
 // or into an image. ExportExecutor runs it for every export.
-class SceneExporter {
-public:
-    using Format = ExportFormat;
+namespace SceneExporter {
 
-    // Raster outputs above this many pixels (at the requested scale), or with a side
-    // longer than maxSide, are refused rather than drawn: a raster that size would
-    // take hundreds of megabytes and seconds to encode. SVG and PDF have no limit.
-    static constexpr qint64 maxPixels = 64'000'000;
-    static constexpr int maxSide = 32'767;
-    // The largest page side PDF readers accept, in points; larger charts are drawn
-    // on a page scaled down to it (they are vectors, so nothing is lost).
-    static constexpr double maxPdfPageSide = 14'400;
+using Format = ExportFormat;
 
-    // "png", "svg" or "pdf" by the file name's extension, in any case.
-    static std::optional<Format> formatForFileName(const QString& fileName);
+// Raster outputs above this many pixels (at the requested scale), or with a side
+// longer than maxSide, are refused rather than drawn: a raster that size would
+// take hundreds of megabytes and seconds to encode. SVG and PDF have no limit.
+inline constexpr qint64 maxPixels = 64'000'000;
+inline constexpr int maxSide = 32'767;
+// The largest page side PDF readers accept, in points; larger charts are drawn
+// on a page scaled down to it (they are vectors, so nothing is lost).
+inline constexpr double maxPdfPageSide = 14'400;
 
-    // The part of the content the output shows: the scroll view's frame after the
-    // build (the chart's measured extent).
-    static QRectF chartArea(const ChartScene& scene);
-    static QSize outputSize(const ChartScene& scene, double scale);
-    // The PDF page in points: the chart's size times the scale, shrunk to fit maxPdfPageSide.
-    static QSizeF pdfPageSize(const ChartScene& scene, double scale);
+// "png", "svg" or "pdf" by the file name's extension, in any case.
+std::optional<Format> formatForFileName(const QString& fileName);
 
-    // False (with errorString()) when the scale is not a positive number, or a
-    // raster output would break the pixel limits; the exports check it first.
-    bool canExport(const ChartScene& scene, double scale, Format format = Format::Png);
+// The part of the content the output shows: the scroll view's frame after the
+// build (the chart's measured extent).
+QRectF chartArea(const ChartScene& scene);
+QSize outputSize(const ChartScene& scene, double scale);
+// The PDF page in points: the chart's size times the scale, shrunk to fit maxPdfPageSide.
+QSizeF pdfPageSize(const ChartScene& scene, double scale);
 
-    bool exportTo(QIODevice* device, Format format, const ChartScene& scene, double scale = 1.0,
-        bool withBackground = true);
-    // The chart drawn into one image, over its background or alone on a transparent
-    // ground; null (with errorString()) when refused.
-    QImage renderImage(const ChartScene& scene, double scale = 1.0, bool withBackground = true);
-    QString errorString() const { return m_errorString; }
+// Refused when the scale is not a positive number, or a raster output would
+// break the pixel limits; the exports check it first.
+Result<void> canExport(const ChartScene& scene, double scale, Format format = Format::Png);
 
-    // Writes an image as PNG with the settings chosen for speed.
-    static bool writePng(QIODevice* device, const QImage& image, QString* errorString = nullptr);
+Result<void> exportTo(QIODevice* device, Format format, const ChartScene& scene, double scale = 1.0,
+    bool withBackground = true);
+// The chart drawn into one image, over its background or alone on a transparent ground.
+Result<QImage> renderImage(const ChartScene& scene, double scale = 1.0, bool withBackground = true);
 
-private:
-    bool exportPng(QIODevice* device, const ChartScene& scene, double scale, bool withBackground);
-    bool exportSvg(QIODevice* device, const ChartScene& scene, double scale, bool withBackground);
-    bool exportPdf(QIODevice* device, const ChartScene& scene, double scale, bool withBackground);
+// Writes an image as PNG with the settings chosen for speed.
+Result<void> writePng(QIODevice* device, const QImage& image);
 
-    QString m_errorString;
-};
+} // namespace SceneExporter

@@ -132,11 +132,9 @@ int runRender(const QStringList& args, QIODevice& err)
         return loaded.status;
     ChartScene scene = buildChart(loaded.family->chartInput());
 
-    SceneExporter exporter;
     // Refuse an oversized picture before reading any photo.
-    if (!exporter.canExport(scene, scale, *format))
-        return fail(
-            err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, exporter.errorString()));
+    if (auto allowed = SceneExporter::canExport(scene, scale, *format); !allowed)
+        return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, allowed.error()));
     // Photos are decoded no larger than their boxes will be drawn.
     const int photoSide = int(std::ceil(100 * scale));
     if (const Result<void> photos = loaded.family->loadPhotos(photoSide); !photos)
@@ -145,10 +143,10 @@ int runRender(const QStringList& args, QIODevice& err)
         write(err, QStringLiteral("kinvora-tree: ") + tr("warning: %1").arg(warning) + u'\n');
     loaded.family->putPhotosInto(scene);
 
-    const ExportOutcome outcome = ExportExecutor::run(
+    const Result<QImage> written = ExportExecutor::run(
         ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale));
-    if (!outcome.ok())
-        return fail(err, CommandLineExit::ioError, outcome.error);
+    if (!written)
+        return fail(err, CommandLineExit::ioError, written.error());
     return CommandLineExit::ok;
 }
 

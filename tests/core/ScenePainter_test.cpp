@@ -61,10 +61,9 @@ ChartScene probeScene()
 
 QImage render(const ChartScene& scene, double scale = 1.0)
 {
-    SceneExporter exporter;
-    QImage image = exporter.renderImage(scene, scale);
-    EXPECT_FALSE(image.isNull()) << exporter.errorString().toStdString();
-    return image;
+    const Result<QImage> image = SceneExporter::renderImage(scene, scale);
+    EXPECT_TRUE(image.ok()) << image.error().toStdString();
+    return image.valueOr(QImage());
 }
 
 // The grey strip over the background: rgb 64 at 70 % over what lies beneath.

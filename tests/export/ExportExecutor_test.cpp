@@ -45,8 +45,8 @@ TEST_P(ExportToFile, WritesTheWholeFileAndNothingElse)
     QTemporaryDir dir;
     const FileCase& c = GetParam();
     const QString path = dir.filePath(c.fileName);
-    const ExportOutcome outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, c.format, 2.0));
-    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, c.format, 2.0));
+    ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
     EXPECT_TRUE(contents(path).startsWith(c.startsWith));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { c.fileName }) << "no temporary file left";
 }
@@ -65,9 +65,9 @@ TEST(ExportExecutor, ARefusedExportLeavesTheEarlierFileAlone)
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
     earlier.close();
-    const ExportOutcome outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 1000));
-    EXPECT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("megapixels"))) << outcome.error.toStdString();
+    const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 1000));
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().contains(QStringLiteral("megapixels"))) << outcome.error().toStdString();
     EXPECT_EQ(contents(path), "earlier");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -76,8 +76,9 @@ TEST(ExportExecutor, AFolderThatDoesNotExistIsNamed)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/chart.svg"));
-    const ExportOutcome outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Svg));
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("cannot write ") + path)) << outcome.error.toStdString();
+    const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Svg));
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().startsWith(QStringLiteral("cannot write ") + path)) << outcome.error().toStdString();
 }
 
 class ExportToFullDevice : public ::testing::TestWithParam<FileCase> { };
@@ -85,10 +86,10 @@ class ExportToFullDevice : public ::testing::TestWithParam<FileCase> { };
 TEST_P(ExportToFullDevice, FailsWithTheDevicesOwnWords)
 {
     FailingDevice full(100);
-    const ExportOutcome outcome
+    const Result<QImage> outcome
         = ExportExecutor::run(ExportJob::toDevice(smallScene(), &full, GetParam().format));
-    EXPECT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("No space left on device"))) << outcome.error.toStdString();
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().contains(QStringLiteral("No space left on device"))) << outcome.error().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportToFullDevice,
@@ -97,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportToFullDevice,
 
 TEST(ExportExecutor, AnImageJobDrawsInMemoryWithOrWithoutTheBackground)
 {
-    const ExportOutcome over = ExportExecutor::run(ExportJob::toImage(smallScene(), 0.5));
-    ASSERT_TRUE(over.ok()) << over.error.toStdString();
-    EXPECT_EQ(over.image.size(), QSize(150, 100));
-    EXPECT_EQ(over.image.pixelColor(1, 1), QColor(0x60, 0x7D, 0x8B));
-    const ExportOutcome alone = ExportExecutor::run(ExportJob::toImage(smallScene(), 0.5, false));
-    ASSERT_TRUE(alone.ok());
-    EXPECT_EQ(alone.image.pixelColor(1, 1).alpha(), 0);
-    EXPECT_EQ(alone.image.pixelColor(75, 40), QColor(Qt::black));
+    const Result<QImage> over = ExportExecutor::run(ExportJob::toImage(smallScene(), 0.5));
+    ASSERT_TRUE(over.ok()) << over.error().toStdString();
+    EXPECT_EQ(over->size(), QSize(150, 100));
+    EXPECT_EQ(over->pixelColor(1, 1), QColor(0x60, 0x7D, 0x8B));
+    const Result<QImage> alone = ExportExecutor::run(ExportJob::toImage(smallScene(), 0.5, false));
+    ASSERT_TRUE(alone.ok()) << alone.error().toStdString();
+    EXPECT_EQ(alone->pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(alone->pixelColor(75, 40), QColor(Qt::black));
 }
 
 TEST(ExportExecutor, AJobWithoutAChartOrATargetSaysSo)

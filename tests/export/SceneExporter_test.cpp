@@ -31,13 +31,26 @@ ChartScene smallScene()
     return scene;
 }
 
-QByteArray exportScene(
-    const ChartScene& scene, SceneExporter::Format format, double scale, SceneExporter& exporter)
+QByteArray exportScene(const ChartScene& scene, SceneExporter::Format format, double scale)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(exporter.exportTo(&buffer, format, scene, scale)) << exporter.errorString().toStdString();
+    const Result<void> written = SceneExporter::exportTo(&buffer, format, scene, scale);
+    EXPECT_TRUE(written.ok()) << written.error().toStdString();
     return buffer.data();
+}
+
+QImage renderImage(const ChartScene& scene, double scale, bool withBackground = true)
+{
+    const Result<QImage> image = SceneExporter::renderImage(scene, scale, withBackground);
+    EXPECT_TRUE(image.ok()) << image.error().toStdString();
+    return image.valueOr(QImage());
+}
+
+// Why an export was refused; empty when it was not.
+QString refusal(const Result<QImage>& image)
+{
+    return image.ok() ? QString() : image.error();
 }
 
 class PngAtScale : public ::testing::TestWithParam<double> { };
@@ -45,8 +58,7 @@ class PngAtScale : public ::testing::TestWithParam<double> { };
 TEST_P(PngAtScale, DecodesAtTheChartsSizeTimesTheScale)
 {
     const double scale = GetParam();
-    SceneExporter exporter;
-    const QByteArray png = exportScene(smallScene(), SceneExporter::Format::Png, scale, exporter);
+    const QByteArray png = exportScene(smallScene(), SceneExporter::Format::Png, scale);
     const QImage image = QImage::fromData(png, "PNG");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(qCeil(450 * scale), qCeil(300 * scale)));
@@ -60,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, PngAtScale, ::testing::Values(1.0, 2.0, 0.5, 1.
 
 TEST(SceneExporter, SvgHoldsOneRectanglePerBoxLineAndBackground)
 {
-    SceneExporter exporter;
-    const QByteArray svg = exportScene(smallScene(), SceneExporter::Format::Svg, 2.0, exporter);
+    const QByteArray svg = exportScene(smallScene(), SceneExporter::Format::Svg, 2.0);
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_EQ(svg.count("<rect"), 1 + 3 + 2) << svg.toStdString();
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 450 300\"")) << "drawn in chart points";
@@ -70,8 +81,7 @@ TEST(SceneExporter, SvgHoldsOneRectanglePerBoxLineAndBackground)
 
 TEST(SceneExporter, PdfIsOnePageTheChartsSizeTimesTheScale)
 {
-    SceneExporter exporter;
-    const QByteArray pdf = exportScene(smallScene(), SceneExporter::Format::Pdf, 2.0, exporter);
+    const QByteArray pdf = exportScene(smallScene(), SceneExporter::Format::Pdf, 2.0);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
     const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
@@ -85,17 +95,16 @@ TEST(SceneExporter, RefusesPngsOverThePixelBudgetWithoutWriting)
 {
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 20000, 4000); // 80 megapixels at scale 1
-    SceneExporter exporter;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(exporter.exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0));
+    const Result<void> written = SceneExporter::exportTo(&buffer, SceneExporter::Format::Png, scene, 1.0);
+    ASSERT_FALSE(written.ok());
     EXPECT_TRUE(buffer.data().isEmpty());
-    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("20000 x 4000")))
-        << exporter.errorString().toStdString();
-    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("Use a scale of 0.89 or less")))
-        << exporter.errorString().toStdString();
-    EXPECT_TRUE(exporter.renderImage(smallScene(), 200.0).isNull()) << "90000 x 60000 is refused";
-    EXPECT_FALSE(exporter.renderImage(smallScene(), 10.0).isNull()) << "4500 x 3000 is drawn";
+    EXPECT_TRUE(written.error().contains(QStringLiteral("20000 x 4000"))) << written.error().toStdString();
+    EXPECT_TRUE(written.error().contains(QStringLiteral("Use a scale of 0.89 or less")))
+        << written.error().toStdString();
+    EXPECT_FALSE(SceneExporter::renderImage(smallScene(), 200.0).ok()) << "90000 x 60000 is refused";
+    EXPECT_TRUE(SceneExporter::renderImage(smallScene(), 10.0).ok()) << "4500 x 3000 is drawn";
 }
 
 TEST(SceneExporter, WritesVectorFormatsAtAnySize)
@@ -103,9 +112,8 @@ TEST(SceneExporter, WritesVectorFormatsAtAnySize)
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 200000, 4000); // 800 megapixels, and far wider than a raster side
     for (auto format : { SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
-        SceneExporter exporter;
-        EXPECT_TRUE(exporter.canExport(scene, 1.0, format));
-        const QByteArray data = exportScene(scene, format, 1.0, exporter);
+            EXPECT_TRUE(SceneExporter::canExport(scene, 1.0, format).ok());
+        const QByteArray data = exportScene(scene, format, 1.0);
         EXPECT_GT(data.size(), 100) << int(format);
     }
 }
@@ -114,8 +122,7 @@ TEST(SceneExporter, PdfPagesPastWhatReadersAcceptAreScaledDownToTheLimit)
 {
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 200000, 4000);
-    SceneExporter exporter;
-    const QByteArray pdf = exportScene(scene, SceneExporter::Format::Pdf, 1.0, exporter);
+    const QByteArray pdf = exportScene(scene, SceneExporter::Format::Pdf, 1.0);
     const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
     const auto match = mediaBox.match(QString::fromLatin1(pdf));
     ASSERT_TRUE(match.hasMatch());
@@ -126,15 +133,14 @@ TEST(SceneExporter, PdfPagesPastWhatReadersAcceptAreScaledDownToTheLimit)
 
 TEST(SceneExporter, DrawsTheChartAloneOnATransparentGround)
 {
-    SceneExporter exporter;
-    const QImage image = exporter.renderImage(smallScene(), 2.0, false);
-    ASSERT_FALSE(image.isNull()) << exporter.errorString().toStdString();
+    const QImage image = renderImage(smallScene(), 2.0, false);
+    ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(900, 600));
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0) << "no background";
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::black)) << "the first box, opaque";
     const QImage png = QImage::fromData(
-        exportScene(smallScene(), SceneExporter::Format::Png, 1.0, exporter), "PNG");
+        exportScene(smallScene(), SceneExporter::Format::Png, 1.0), "PNG");
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.pixelColor(2, 2), QColor(0x60, 0x7D, 0x8B)) << "files keep the background by default";
 }
@@ -143,28 +149,24 @@ TEST(SceneExporter, RefusesASideLongerThanTheLimit)
 {
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 40000, 300); // 12 megapixels, but too wide
-    SceneExporter exporter;
-    EXPECT_TRUE(exporter.renderImage(scene, 1.0).isNull());
-    EXPECT_TRUE(exporter.errorString().contains(QStringLiteral("32767")))
-        << exporter.errorString().toStdString();
+    EXPECT_TRUE(refusal(SceneExporter::renderImage(scene, 1.0)).contains(QStringLiteral("32767")));
 }
 
 TEST(SceneExporter, ReportsADeviceThatCannotBeWritten)
 {
-    SceneExporter exporter;
     QBuffer closed;
-    EXPECT_FALSE(exporter.exportTo(&closed, SceneExporter::Format::Png, smallScene()));
-    EXPECT_FALSE(exporter.errorString().isEmpty());
-    EXPECT_FALSE(exporter.exportTo(nullptr, SceneExporter::Format::Svg, smallScene()));
-    EXPECT_FALSE(exporter.errorString().isEmpty());
+    const Result<void> toClosed = SceneExporter::exportTo(&closed, SceneExporter::Format::Png, smallScene());
+    ASSERT_FALSE(toClosed.ok());
+    EXPECT_FALSE(toClosed.error().isEmpty());
+    const Result<void> toNothing = SceneExporter::exportTo(nullptr, SceneExporter::Format::Svg, smallScene());
+    ASSERT_FALSE(toNothing.ok());
+    EXPECT_FALSE(toNothing.error().isEmpty());
 }
 
 TEST(SceneExporter, RefusesAScaleThatIsNotPositive)
 {
     for (double scale : { 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() }) {
-        SceneExporter exporter;
-        EXPECT_TRUE(exporter.renderImage(smallScene(), scale).isNull()) << scale;
-        EXPECT_FALSE(exporter.errorString().isEmpty());
+            EXPECT_FALSE(refusal(SceneExporter::renderImage(smallScene(), scale)).isEmpty()) << scale;
     }
 }
 
@@ -197,8 +199,7 @@ TEST(SceneExporter, ABuiltChartIsDrawnAtItsMeasuredExtent)
     family.mother = QStringLiteral("Meera");
     family.siblings = { QStringLiteral("Kiran") };
     const ChartScene scene = buildChart(family.chartInput());
-    SceneExporter exporter;
-    const QImage image = exporter.renderImage(scene, 1.0);
+    const QImage image = renderImage(scene, 1.0);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), scene.frame.size().toSize());
     const SceneView* user = scene.find(ViewKind::Box, 1);
@@ -235,10 +236,9 @@ TEST_P(PngInStrips, ShowsExactlyTheWholePicture)
 {
     const double scale = GetParam();
     const ChartScene scene = largestFamily();
-    SceneExporter exporter;
-    const QImage whole = exporter.renderImage(scene, scale);
+    const QImage whole = renderImage(scene, scale);
     const QImage decoded
-        = QImage::fromData(exportScene(scene, SceneExporter::Format::Png, scale, exporter), "PNG")
+        = QImage::fromData(exportScene(scene, SceneExporter::Format::Png, scale), "PNG")
               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(decoded.size(), whole.size());
     ASSERT_GT(whole.height(), 1000) << "tall enough for several strips";
