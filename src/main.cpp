@@ -1,7 +1,6 @@
-#include "platform/PhoneWindow.h"
 #include "platform/Theme.h"
 #include "shell/CommandLine.h"
-#include "shell/ui/AppWindow.h"
+#include "shell/ui/AppLaunch.h"
 
 #include <QApplication>
 
@@ -13,9 +12,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     Theme::apply();
-    PhoneWindow* window = createAppWindow();
-    window->show();
-    const int status = QApplication::exec();
-    delete window;
-    return status;
+    return runApp();
 }

@@ -1,11 +1,16 @@
 #include "platform/PhoneWindow.h"
 #include "platform/ViewController.h"
 
+#include <QCoreApplication>
+#include <QScreen>
+
 PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
     : QWidget(parent)
     , m_root(root)
 {
-    setWindowTitle(QStringLiteral("Kinvora Tree"));
+    setWindowTitle(
+        QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+            .trimmed());
     connect(&m_device, &DeviceOrientation::changed, this, &PhoneWindow::applyOrientation);
     applyOrientation(m_device.value());
     root->setParent(this);
@@ -32,7 +37,47 @@ void PhoneWindow::rotateDevice(Orientation orientation)
         m_device.setValue(orientation);
 }
 
-void PhoneWindow::applyOrientation(Orientation orientation) { setFixedSize(sizeForOrientation(orientation)); }
+QRect PhoneWindow::turnedFrame(const QRect& frame, const QMargins& margins, QSize size, const QRect& available)
+{
+    QRect turned(QPoint(), size.grownBy(margins));
+    turned.moveCenter(frame.center());
+    if (available.isEmpty())
+        return turned;
+    // Right and bottom first, so a window bigger than the screen keeps its title bar in view.
+    if (turned.right() > available.right())
+        turned.moveRight(available.right());
+    if (turned.bottom() > available.bottom())
+        turned.moveBottom(available.bottom());
+    if (turned.left() < available.left())
+        turned.moveLeft(available.left());
+    if (turned.top() < available.top())
+        turned.moveTop(available.top());
+    return turned;
+}
+
+void PhoneWindow::applyOrientation(Orientation orientation)
+{
+    const QSize size = sizeForOrientation(orientation);
+    if (size == this->size() && minimumSize() == size && maximumSize() == size)
+        return;
+    if (!isVisible()) {
+        setFixedSize(size);
+        return;
+    }
+    // One geometry change, painted once: the minimum and maximum sizes are swapped
+    // around a single move-and-resize, and nothing is drawn half turned.
+    setUpdatesEnabled(false);
+    const QRect frame = frameGeometry();
+    const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    const QRect turned = turnedFrame(frame, margins, size, available);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(turned.marginsRemoved(margins));
+    setFixedSize(size);
+    setUpdatesEnabled(true);
+}
 
 void PhoneWindow::resizeEvent(QResizeEvent* event)
 {

@@ -7,7 +7,8 @@
 class ViewController;
 
 // The app's window: phone-sized, 390 x 844 points in portrait and 844 x 390 in
-// landscape, following its device's orientation.
+// landscape, following its device's orientation. Turning keeps the window's
+// centre where it was, inside the screen's free area.
 class PhoneWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,12 @@ public:
 
     // The user turned the device: the screen on top decides whether it follows.
     void rotateDevice(Orientation orientation);
+
+    // Where a window frame of `frame` goes when its contents take `size`: turned
+    // about its centre, then moved into `available` (its top-left corner stays
+    // visible when it is bigger than the screen). `margins` are the frame's
+    // decorations around the contents.
+    static QRect turnedFrame(const QRect& frame, const QMargins& margins, QSize size, const QRect& available);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

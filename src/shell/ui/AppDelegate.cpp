@@ -1,0 +1,71 @@
+#include "shell/ui/AppDelegate.h"
+#include "platform/GAI.h"
+#include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
+
+#include <QDebug>
+
+namespace {
+
+QString analyticsTrackingId()
+{
+    const QString configured = qEnvironmentVariable("KINVORA_ANALYTICS_TRACKING_ID");
+    return configured.isEmpty() ? QStringLiteral("UA-00000000-1") : configured;
+}
+
+qsizetype screenCount(const ViewController* root)
+{
+    if (!root)
+        return 0;
+    if (const auto* navigation = qobject_cast<const NavigationController*>(root))
+        return navigation->count();
+    return root->findChildren<ViewController*>(Qt::FindDirectChildrenOnly).size();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool AppDelegate::applicationDidFinishLaunchingWithOptions(const QVariantMap&)
+{
+    GAI* gai = GAI::sharedInstance();
+    if (!gai)
+        return true;
+    // The service keeps the tracker.
+    gai->trackerWithTrackingId(analyticsTrackingId());
+    gai->setTrackUncaughtExceptions(true);
+    gai->logger().setLogLevel(GAILogger::Verbose);
+    if (const QString report = gai->previousCrashReport(); !report.isEmpty())
+        tellAboutEarlierCrash(report);
+    return true;
+}
+
+void AppDelegate::applicationWillEnterForeground() { qInfo("applicationWillEnterForeground"); }
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    if (m_window)
+        m_window->device().setValue(orientationOnBecomingActive(m_window));
+}
+
+Orientation AppDelegate::orientationOnBecomingActive(const PhoneWindow* window)
+{
+    const qsizetype screens = window ? screenCount(window->rootViewController()) : 0;
+    return screens == 3 ? Orientation::LandscapeRight : Orientation::Portrait;
+}
+
+void AppDelegate::tellAboutEarlierCrash(const QString&)
+{
+    if (!m_window)
+        return;
+    ViewController* over = m_window->rootViewController();
+    if (auto* navigation = qobject_cast<NavigationController*>(over))
+        over = navigation->topViewController();
+    if (over)
+        over->presentAlert(tr("Sorry about that"),
+            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was sent."),
+            tr("OK"));
+}

@@ -1,0 +1,33 @@
+#include "shell/ui/AppLaunch.h"
+#include "platform/AppData.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/LocalGAI.h"
+#include "platform/NavigationController.h"
+#include "platform/PhoneWindow.h"
+#include "platform/StartupProbe.h"
+#include "shell/ui/AppDelegate.h"
+#include "shell/ui/AppWindow.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int runApp()
+{
+    LocalGAI analytics(AppData::logDirectory(), AppData::crashReportDirectory());
+    GAI::setSharedInstance(&analytics);
+
+    AppDelegate delegate;
+    std::unique_ptr<PhoneWindow> window(createAppWindow());
+    delegate.setWindow(window.get());
+    ApplicationLifecycle lifecycle(&delegate, window.get());
+    lifecycle.launch();
+
+    if (auto* navigation = qobject_cast<NavigationController*>(window->rootViewController()))
+        StartupProbe::watch(navigation->topViewController());
+    window->show();
+    const int status = QApplication::exec();
+    window.reset();
+    GAI::setSharedInstance(nullptr);
+    return status;
+}
