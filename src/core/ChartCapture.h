@@ -3,19 +3,30 @@
 #include "core/ChartScene.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
 
 // What "Preview" hands to the preview screen: the chart drawn alone on a transparent
-// ground (`imageC`: the scroll view's content size in points, one pixel per point,
-// or less where a huge chart would not fit the pixel budget), the background choice
-// (`imageName`), and the scene it was drawn from, so the preview can draw the chart
-// again sharply at its own resolution.
+// ground (`imageC`), the background choice (`imageName`), and the scene it was drawn
+// from, so the preview can draw the chart again sharply at its own resolution.
 struct ChartCapture {
     QImage imageC;
     QString imageName;
     std::shared_ptr<const ChartScene> scene;
-    // Image pixels per content point: 1.0 normally, less for a chart scaled down to fit.
+    // Image pixels per content point: 1.0, or less for a chart too large for the budget.
     double scale = 1.0;
+
+    // A capture larger than this is drawn at the largest scale that fits, so a
+    // chart of thousands of people costs at most a few hundred megabytes.
+    static constexpr qint64 maxPixels = 64'000'000;
+    static constexpr int maxSide = 32'767;
+
+    // The scale a content of this size is captured at.
+    static double scaleFor(const QSizeF& contentSize);
+    // The whole content of the scroll view, from its origin, without the background;
+    // no capture (nullopt-like: a null imageC) for an empty content size.
+    static ChartCapture take(const ChartScene& scene, const QString& background);
 };
+Q_DECLARE_METATYPE(ChartCapture)

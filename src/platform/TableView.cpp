@@ -287,6 +287,12 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mouseReleaseEvent(event);
     const auto path = indexPathAt(static_cast<int>(event->position().y()) + verticalScrollBar()->value());
-    if (path && m_delegate)
-        m_delegate->didSelectRowAtIndexPath(this, *path);
+    if (path)
+        selectRow(*path);
+}
+
+void TableView::selectRow(IndexPath indexPath)
+{
+    if (m_delegate)
+        m_delegate->didSelectRowAtIndexPath(this, indexPath);
 }

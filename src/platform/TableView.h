@@ -53,6 +53,8 @@ public:
     TableViewCell* dequeueReusableCell(const QString& reuseIdentifier, IndexPath indexPath);
 
     void reloadData();
+    // Taps a row: the delegate hears of it as of a finger's tap.
+    void selectRow(IndexPath indexPath);
 
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);

@@ -1,7 +1,44 @@
 #include "platform/TableViewCell.h"
 #include "platform/Theme.h"
 
+#include "platform/TableView.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+
+#include <mutex>
+
+namespace {
+
+class RowButtonAccessible : public QAccessibleWidget {
+public:
+    explicit RowButtonAccessible(TableViewCell* cell)
+        : QAccessibleWidget(cell, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction())
+            return;
+        for (QWidget* w = widget()->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* table = qobject_cast<TableView*>(w)) {
+                if (const auto path = table->indexPathForCell(widget()))
+                    table->selectRow(*path);
+                return;
+            }
+        }
+    }
+};
+
+QAccessibleInterface* rowButtonFactory(const QString&, QObject* object)
+{
+    auto* cell = qobject_cast<TableViewCell*>(object);
+    return cell && cell->actsAsButton() ? new RowButtonAccessible(cell) : nullptr;
+}
+
+} // namespace
 
 TableViewCell::TableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : QWidget(parent)
@@ -12,6 +49,14 @@ TableViewCell::TableViewCell(const QString& reuseIdentifier, QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Theme::surface);
     setPalette(p);
+}
+
+void TableViewCell::setActsAsButton(bool button)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(rowButtonFactory); });
+    m_actsAsButton = button;
+    setCursor(button ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TableViewCell::setSeparatorVisible(bool visible)

@@ -20,6 +20,11 @@ public:
 
     virtual void prepareForReuse() { }
 
+    // A row that is tapped as a whole (a menu entry): screen readers then see a
+    // button named by the cell's accessible name, whose press taps the row.
+    bool actsAsButton() const { return m_actsAsButton; }
+    void setActsAsButton(bool button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -27,4 +32,5 @@ private:
     QString m_reuseIdentifier;
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     bool m_separatorVisible = true;
+    bool m_actsAsButton = false;
 };

@@ -31,6 +31,16 @@ void ChartView::setScene(const ChartScene* scene)
     viewport()->update();
 }
 
+void ChartView::setBackdrop(const QColor& rootColor, const QString& pictureName)
+{
+    if (rootColor == m_rootColor && pictureName == m_pictureName)
+        return;
+    m_rootColor = rootColor;
+    m_pictureName = pictureName;
+    m_backgroundStale = true;
+    viewport()->update();
+}
+
 double ChartView::fittedZoom() const
 {
     const QRectF content = contentRect();
@@ -44,6 +54,7 @@ double ChartView::fittedZoom() const
 void ChartView::setZoom(double zoom, const QPointF& anchor)
 {
     zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    m_fitted = false; // the user's zoom holds until the next chart
     const QPointF at = anchor.x() < 0 ? QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0) : anchor;
     const QPointF contentPoint = toContent(at);
     m_zoom = zoom;
@@ -123,12 +134,15 @@ void ChartView::paintEvent(QPaintEvent* event)
 const QPixmap& ChartView::background(const QSize& size)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_backgroundChoice != m_scene->background || m_background.deviceIndependentSize().toSize() != size) {
+    if (m_backgroundStale || m_background.deviceIndependentSize().toSize() != size) {
         m_background = QPixmap(size * ratio);
         m_background.setDevicePixelRatio(ratio);
-        QPainter painter(&m_background);
-        ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), size), m_scene->background);
-        m_backgroundChoice = m_scene->background;
+        m_background.fill(m_rootColor);
+        if (!m_pictureName.isEmpty()) {
+            QPainter painter(&m_background);
+            ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), size), m_pictureName);
+        }
+        m_backgroundStale = false;
     }
     return m_background;
 }

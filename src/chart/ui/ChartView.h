@@ -3,6 +3,7 @@
 #include "core/ChartScene.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QPixmap>
 
 // Shows a chart scene over its background, scrolled by drag (kinetic) or wheel.
@@ -13,6 +14,10 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
 
     void setScene(const ChartScene* scene);
+    // What lies behind the chart: the root view's colour and, over it, a picture
+    // (empty for none) scaled to fill keeping its aspect ratio.
+    void setBackdrop(const QColor& rootColor, const QString& pictureName);
+    QString backdropPicture() const { return m_pictureName; }
     // The chart's area in content coordinates: the measured frame of the scene.
     QRectF contentRect() const;
     // Content point shown at a viewport point.
@@ -50,6 +55,8 @@ private:
     double m_zoom = 1.0;
     // Pictures take tens of milliseconds to draw: kept until the choice or size changes.
     QPixmap m_background;
-    QString m_backgroundChoice;
+    QColor m_rootColor = Qt::white;
+    QString m_pictureName;
+    bool m_backgroundStale = true;
     bool m_fitted = true; // follows the screen's size until the user zooms
 };

@@ -1,25 +1,36 @@
 #include "chart/ui/TreeFrameViewController.h"
-#include "core/AssetImages.h"
-#include "chart/ChartBuilder.h"
+#include "chart/TreeFrameBuild.h"
 #include "chart/ui/ChartView.h"
+#include "chart/ui/collectionviewCell.h"
+#include "chart/ui/custom.h"
+#include "core/AssetImages.h"
+#include "core/BackgroundCatalog.h"
+#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
 #include <QIcon>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QToolButton* barButton(const QString& iconName, const QString& toolTip, QWidget* parent)
+constexpr int menuRowHeight = 52;
+constexpr int menuWidth = 208;
+constexpr int overlayMargin = 8;
+constexpr int stripHeight = collectionviewCell::side + 24;
+
+QToolButton* barButton(const QString& iconName, const QString& name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(AssetImages::icon(iconName));
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(Theme::touchTarget, Theme::touchTarget);
     button->setAutoRaise(true);
-    button->setToolTip(toolTip);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
     button->setCursor(Qt::PointingHandCursor);
     // Bar buttons never take the keyboard focus, as on a phone.
     button->setFocusPolicy(Qt::NoFocus);
@@ -28,10 +39,18 @@ QToolButton* barButton(const QString& iconName, const QString& toolTip, QWidget*
     return button;
 }
 
+// The dark, rounded surface the menu and the strip float on over the chart.
+const QString overlayStyle = QStringLiteral(
+    "QAbstractScrollArea { background: rgba(38, 50, 56, 235); border: none; border-radius: 14px; }");
+
 } // namespace
 
 TreeFrameViewController::TreeFrameViewController(QWidget* parent)
     : ViewController(parent)
+    , colorArray(BackgroundCatalog::colorPalette())
+    , backgroundArrayT(BackgroundCatalog::thumbnailNames())
+    , backgroundArray(BackgroundCatalog::pictureNames())
+    , OptionArr { QStringLiteral("Background"), QStringLiteral("BG Color"), QStringLiteral("Preview") }
 {
     setObjectName(QStringLiteral("TreeFrameViewController"));
 }
@@ -66,7 +85,9 @@ void TreeFrameViewController::viewDidLoad()
     input.sibling = sibling;
     input.child = child;
     input.selectimageName = selectimageName;
-    m_scene = buildChart(input);
+    TreeFrameBuild build(input);
+    m_scene = build.build();
+    m_model = build.model();
     if (m_family)
         m_family->putPhotosInto(m_scene);
 
@@ -77,9 +98,101 @@ void TreeFrameViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_chartView);
     m_chartView->setScene(&m_scene);
+    // The background as the build leaves it: a picture, or the root view in the choice's colour.
+    if (BackgroundCatalog::isPicture(selectimageName))
+        setPaperImage(selectimageName);
+    else
+        setRootColor(BackgroundCatalog::colorOf(selectimageName));
+
+    m_hidetable = new TableView(this);
+    m_hidetable->setObjectName(QStringLiteral("Hidetable"));
+    m_hidetable->setAccessibleName(tr("Options menu"));
+    m_hidetable->setStyleSheet(overlayStyle);
+    m_hidetable->viewport()->setAutoFillBackground(false);
+    m_hidetable->setRowHeight(menuRowHeight);
+    m_hidetable->setTableFooterView(new QWidget(m_hidetable));
+    m_hidetable->registerCell(custom::reuseIdentifier, [] { return new custom; });
+    m_hidetable->setDataSource(this);
+    m_hidetable->setDelegate(this);
+    m_hidetable->reloadData();
+    m_hidetable->hide();
+
+    m_collectionView = new CollectionView(this);
+    m_collectionView->setObjectName(QStringLiteral("collectionView"));
+    m_collectionView->setStyleSheet(overlayStyle);
+    m_collectionView->setItemSize(QSize(collectionviewCell::side, collectionviewCell::side));
+    m_collectionView->registerCell(collectionviewCell::reuseIdentifier, [] { return new collectionviewCell; });
+    m_collectionView->setDataSource(this);
+    m_collectionView->setDelegate(this);
+    m_collectionView->hide();
+    layoutOverlays();
 }
 
-void TreeFrameViewController::viewWillAppear(bool) { }
+void TreeFrameViewController::resizeEvent(QResizeEvent* event)
+{
+    ViewController::resizeEvent(event);
+    layoutOverlays();
+}
+
+void TreeFrameViewController::layoutOverlays()
+{
+    if (m_hidetable) {
+        const int height = static_cast<int>(OptionArr.size()) * menuRowHeight + 4;
+        m_hidetable->setGeometry(width() - menuWidth - overlayMargin, overlayMargin, menuWidth, height);
+        m_hidetable->raise();
+    }
+    if (m_collectionView) {
+        m_collectionView->setGeometry(overlayMargin, height() - stripHeight - overlayMargin - 8,
+            width() - 2 * overlayMargin, stripHeight);
+        m_collectionView->raise();
+    }
+}
+
+void TreeFrameViewController::viewWillAppear(bool)
+{
+    // Orientation: the navigation turns the device to this screen's (portrait) first.
+    setPaperImage(BackgroundCatalog::isPicture(selectimageName) ? selectimageName : QString());
+    if (m_collectionView)
+        m_collectionView->reloadData();
+}
+
+void TreeFrameViewController::viewDidDisappear(bool)
+{
+    // The model is built again from a new hand-off only; the views stay, so the
+    // user can still restyle, add photos and capture after coming back.
+    resetModel();
+}
+
+void TreeFrameViewController::resetModel()
+{
+    m_model = ChartModel();
+    kinvoraArr.clear();
+    fatherSibling.clear();
+    sibling = 0;
+    child = 0;
+}
+
+QString TreeFrameViewController::paperImage() const
+{
+    return m_chartView ? m_chartView->backdropPicture() : QString();
+}
+
+void TreeFrameViewController::setPaperImage(const QString& pictureName)
+{
+    if (m_chartView)
+        m_chartView->setBackdrop(m_rootColor, pictureName);
+}
+
+void TreeFrameViewController::setRootColor(const QColor& color)
+{
+    m_rootColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+    if (m_chartView)
+        m_chartView->setBackdrop(color, m_chartView->backdropPicture());
+}
 
 void TreeFrameViewController::goBack()
 {
@@ -87,15 +200,129 @@ void TreeFrameViewController::goBack()
         navigation->popViewController(true);
 }
 
-void TreeFrameViewController::didTapCapture()
+void TreeFrameViewController::didTapBack() { goBack(); }
+
+void TreeFrameViewController::didTapOption()
 {
-    qDebug() << "options";
-    emit optionsRequested();
+    if (!m_hidetable)
+        return;
+    if (m_hidetable->isHidden()) {
+        m_hidetable->show();
+        m_hidetable->raise();
+        return;
+    }
+    m_hidetable->hide();
+    if (m_collectionView && !m_collectionView->isHidden())
+        m_collectionView->hide();
 }
+
+void TreeFrameViewController::didTapCapture() { didTapOption(); }
 
 void TreeFrameViewController::buttonPressed(qint64 tag)
 {
     qDebug() << "photo button" << tag;
     m_buttontag = tag;
     emit photoRequested(tag);
+}
+
+int TreeFrameViewController::numberOfRowsInSection(TableView*, int) { return static_cast<int>(OptionArr.size()); }
+
+TableViewCell* TreeFrameViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    auto* cell = static_cast<custom*>(m_hidetable->dequeueReusableCell(custom::reuseIdentifier, indexPath));
+    const QString text = OptionArr.value(indexPath.row);
+    QPalette p = cell->textLabel->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    cell->textLabel->setPalette(p);
+    cell->textLabel->setText(text);
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    cell->setAccessibleName(text);
+    return cell;
+}
+
+void TreeFrameViewController::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    switch (indexPath.row) {
+    case 0:
+        showStrip(0);
+        break;
+    case 1:
+        showStrip(1);
+        break;
+    case 2:
+        capture();
+        break;
+    default:
+        break;
+    }
+}
+
+void TreeFrameViewController::showStrip(qint64 mode)
+{
+    if (!m_collectionView)
+        return;
+    if (m_collectionView->isHidden()) {
+        m_collectionView->show();
+        m_collectionView->raise();
+    }
+    selectIndex = mode;
+    m_collectionView->setAccessibleName(selectIndex != 0 ? tr("Colours") : tr("Backgrounds"));
+    m_collectionView->reloadData();
+}
+
+void TreeFrameViewController::capture()
+{
+    // The chart alone, from the content's origin; the scroll position, the frame and
+    // the picture behind the chart are left as they are.
+    ChartCapture capture = ChartCapture::take(m_scene, selectimageName);
+    if (capture.imageC.isNull())
+        return; // nothing to capture: an empty chart has no preview
+    emit previewRequested(capture);
+}
+
+int TreeFrameViewController::numberOfItemsInSection(CollectionView*, int)
+{
+    return static_cast<int>(selectIndex != 0 ? colorArray.size() : backgroundArrayT.size());
+}
+
+CollectionViewCell* TreeFrameViewController::cellForItemAtIndex(CollectionView* view, int item)
+{
+    auto* cell = static_cast<collectionviewCell*>(view->dequeueReusableCell(collectionviewCell::reuseIdentifier, item));
+    if (selectIndex != 0) {
+        const QString colour = colorArray.value(item);
+        cell->imageCell->setImage(QImage());
+        cell->imageCell->setBackgroundColor(BackgroundCatalog::colorOf(colour));
+        cell->setAccessibleName(tr("Colour %1").arg(colour));
+        cell->setChosen(!BackgroundCatalog::isPicture(selectimageName)
+            && BackgroundCatalog::colorOf(colour) == BackgroundCatalog::colorOf(selectimageName));
+    } else {
+        const QString thumbnail = backgroundArrayT.value(item);
+        cell->imageCell->setImage(AssetImages::image(thumbnail, cell->imageCell->size() * devicePixelRatioF()));
+        cell->imageCell->setBackgroundColor(Qt::transparent);
+        cell->setAccessibleName(tr("Background %1").arg(item + 1));
+        cell->setChosen(backgroundArray.value(item) == selectimageName);
+    }
+    cell->imageBackground->setImage(QImage());
+    return cell;
+}
+
+void TreeFrameViewController::didSelectItemAtIndex(CollectionView* view, int item)
+{
+    if (selectIndex == 0) {
+        selectimageName = backgroundArray.value(item);
+        setRootColor(Qt::white);
+        setPaperImage(selectimageName);
+    } else {
+        selectimageName = colorArray.value(item);
+        setPaperImage(QString());
+        setRootColor(BackgroundCatalog::colorOf(selectimageName));
+    }
+    m_scene.background = selectimageName;
+    if (m_family)
+        m_family->background = selectimageName;
+    // The strip stays open; only the ring moves to the new choice.
+    for (int i = 0; i < view->numberOfItems(); ++i) {
+        if (auto* cell = static_cast<collectionviewCell*>(view->cellForItem(i)))
+            cell->setChosen(i == item);
+    }
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "chart/ChartModel.h"
 #include "core/ChartCapture.h"
 #include "core/ChartScene.h"
 #include "core/FamilyDocument.h"
+#include "platform/CollectionView.h"
+#include "platform/TableView.h"
 #include "platform/ViewController.h"
 
+#include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -13,8 +18,13 @@
 class ChartView;
 
 // The chart screen. The app flow hands it the family (setFamily), then pushes it;
-// the whole chart is built once, when the view loads.
-class TreeFrameViewController : public ViewController {
+// the whole chart is built once, when the view loads. Its options menu restyles
+// the background from two palettes and captures the chart for the preview.
+class TreeFrameViewController : public ViewController,
+                                public TableViewDataSource,
+                                public TableViewDelegate,
+                                public CollectionViewDataSource,
+                                public CollectionViewDelegate {
     Q_OBJECT
 public:
     explicit TreeFrameViewController(QWidget* parent = nullptr);
@@ -30,30 +40,67 @@ public:
     qint64 sibling = 0;
     qint64 child = 0;
 
-    // The background choice: a background picture's name or a hex colour.
+    // The palettes and the background choice: a background picture's name or a hex colour.
+    const QStringList colorArray;
+    const QStringList backgroundArrayT;
+    const QStringList backgroundArray;
+    const QStringList OptionArr;
     QString selectimageName = QStringLiteral("90A4AE");
+    qint64 selectIndex = 0; // the strip's mode: 0 pictures, otherwise colours
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     bool shouldAutorotate() const override { return true; }
 
     const ChartScene& scene() const { return m_scene; }
+    const ChartModel& model() const { return m_model; }
     ChartView* chartView() const { return m_chartView; }
+    TableView* Hidetable() const { return m_hidetable; }
+    CollectionView* collectionView() const { return m_collectionView; }
+    // The picture shown behind the chart (empty for none) and the root view's colour.
+    QString paperImage() const;
+    QColor rootBackgroundColor() const { return m_rootColor; }
     qint64 buttontag() const { return m_buttontag; }
 
     void goBack();
+    void didTapBack();
+    void didTapOption();
     void didTapCapture();
     void buttonPressed(qint64 tag);
 
+    // Options menu.
+    int numberOfRowsInSection(TableView* table, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(TableView* table, IndexPath indexPath) override;
+
+    // Swatch strip.
+    int numberOfItemsInSection(CollectionView* view, int section) override;
+    CollectionViewCell* cellForItemAtIndex(CollectionView* view, int item) override;
+    void didSelectItemAtIndex(CollectionView* view, int item) override;
+
 signals:
     void photoRequested(qint64 buttonTag);
-    void optionsRequested();
-    // "Preview": the chart was captured for the preview screen.
+    // "Preview": the chart's scene and background choice, for the preview screen.
     void previewRequested(const ChartCapture& capture);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showStrip(qint64 mode);
+    void capture();
+    void setPaperImage(const QString& pictureName);
+    void setRootColor(const QColor& color);
+    void layoutOverlays();
+    void resetModel();
+
     std::shared_ptr<FamilyDocument> m_family;
     ChartScene m_scene;
+    ChartModel m_model;
     ChartView* m_chartView = nullptr;
+    QPointer<TableView> m_hidetable;
+    QPointer<CollectionView> m_collectionView;
+    QColor m_rootColor;
     qint64 m_buttontag = 0;
 };
