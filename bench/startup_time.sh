@@ -26,14 +26,20 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # One run to load the program and Qt into the page cache, as a second launch of the day would be.
 KINVORA_STARTUP_T0="$(date +%s%N)" "$program" > /dev/null
 
-times=()
+# The wall time waits on the X server and on whatever else runs; the processor time
+# the app used up to that frame is its own share.
+summary() {
+  sort -n | awk -v what="$1" '
+    { t[NR] = $1 }
+    END {
+      median = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+      printf "%s over %d runs: min %.1f ms, median %.1f ms, max %.1f ms\n", what, NR, t[1], median, t[NR]
+    }'
+}
+
+results="$home/results"
 for ((i = 0; i < runs; i++)); do
-  line="$(KINVORA_STARTUP_T0="$(date +%s%N)" "$program")"
-  times+=("${line#first-frame-ms }")
+  KINVORA_STARTUP_T0="$(date +%s%N)" "$program" >> "$results"
 done
-printf '%s\n' "${times[@]}" | sort -n | awk -v runs="$runs" '
-  { t[NR] = $1 }
-  END {
-    median = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-    printf "first frame of the entry form over %d runs: min %.1f ms, median %.1f ms, max %.1f ms\n", runs, t[1], median, t[NR]
-  }'
+awk '{ print $2 }' "$results" | summary "launch to the entry form's first frame"
+awk '{ print $4 }' "$results" | summary "processor time up to that frame"

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 StartupProbe::StartupProbe(qint64 launchNanoseconds, QObject* parent)
     : QObject(parent)
@@ -31,7 +32,11 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this] {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             const double ms = double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - m_launch) / 1e6;
-            std::printf("first-frame-ms %.1f\n", ms);
+            rusage usage {};
+            ::getrusage(RUSAGE_SELF, &usage);
+            const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+            std::printf("first-frame-ms %.1f cpu-ms %.1f\n", ms, cpuMs);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

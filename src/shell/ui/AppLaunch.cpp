@@ -9,11 +9,15 @@
 #include "shell/ui/AppWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
 int runApp()
 {
+    Q_INIT_RESOURCE(kinvora_app_icon); // the resource sits in a static library
+    QGuiApplication::setDesktopFileName(QStringLiteral(KINVORA_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINVORA_APP_ID ".svg")));
     LocalGAI analytics(AppData::logDirectory(), AppData::crashReportDirectory());
     GAI::setSharedInstance(&analytics);
 
