@@ -4,6 +4,7 @@
 #include "export/ExportExecutor.h"
 #include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
+#include "shell/GedcomCommands.h"
 #include "shell/SceneJson.h"
 
 #include <QCoreApplication>
@@ -37,10 +38,12 @@ QString usage()
               "  kinvora-tree render FAMILY.json -o OUT [--scale N]\n"
               "      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's\n"
               "      extension, at the chart's size times N (default 1).\n"
+              "%1"
               "  kinvora-tree --help | --version\n"
               "\n"
               "Exit status: 0 done, 2 invalid family file or command, 1 a file could not be\n"
-              "read or written.\n");
+              "read or written.\n")
+        .arg(GedcomCommands::usage());
 }
 
 void write(QIODevice& device, const QString& text)
@@ -167,8 +170,8 @@ bool isCommandLineInvocation(int argc, char** argv)
     if (argc < 2 || !argv || !argv[1])
         return false;
     const QByteArray first(argv[1]);
-    return first == "scene" || first == "render" || first == "--help" || first == "-h" || first == "help"
-        || first == "--version" || first == "-v";
+    return first == "scene" || first == "render" || first == "import" || first == "export-gedcom"
+        || first == "--help" || first == "-h" || first == "help" || first == "--version" || first == "-v";
 }
 
 int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
@@ -190,6 +193,10 @@ int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
         return runScene(rest, out, err);
     if (command == QLatin1String("render"))
         return runRender(rest, err);
+    if (command == QLatin1String("import"))
+        return GedcomCommands::runImport(rest, out, err);
+    if (command == QLatin1String("export-gedcom"))
+        return GedcomCommands::runExport(rest, out, err);
     return usageError(err, tr("unknown command %1").arg(command));
 }
 

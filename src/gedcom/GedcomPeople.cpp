@@ -1,0 +1,77 @@
+#include "gedcom/GedcomPeople.h"
+
+#include "gedcom/GedcomNames.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("GedcomPeople", text, disambiguation, n);
+}
+
+} // namespace
+
+namespace GedcomPeople {
+
+qsizetype defaultPerson(const GedcomData& data)
+{
+    if (!data.homePerson.isEmpty()) {
+        auto it = data.individualIndex.constFind(data.homePerson);
+        if (it != data.individualIndex.constEnd())
+            return *it;
+    }
+    return data.individuals.isEmpty() ? -1 : 0;
+}
+
+GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
+{
+    GedcomPersonChoice choice;
+    QString id = idOrName.trimmed();
+    if (id.size() > 2 && id.startsWith(u'@') && id.endsWith(u'@'))
+        id = id.mid(1, id.size() - 2);
+    auto it = data.individualIndex.constFind(id);
+    if (it != data.individualIndex.constEnd()) {
+        choice.index = *it;
+        return choice;
+    }
+    const QString name = GedcomNames::clean(idOrName);
+    for (qsizetype i = 0; i < data.individuals.size(); ++i) {
+        if (!name.isEmpty() && data.individuals[i].name == name)
+            choice.matches.append(i);
+    }
+    if (choice.matches.size() == 1) {
+        choice.index = choice.matches.first();
+        choice.matches.clear();
+    } else if (choice.matches.isEmpty()) {
+        choice.error = tr("No person with the ID or name \"%1\" is in the file.").arg(idOrName);
+    } else {
+        QString list;
+        for (qsizetype i : choice.matches)
+            list += QStringLiteral("\n  ") + describe(data.individuals[i]);
+        choice.error = tr("%n people are named \"%1\"; choose one by its ID with --person:", "",
+                           int(choice.matches.size()))
+                           .arg(name)
+            + list;
+    }
+    return choice;
+}
+
+QString lifeYears(const GedcomIndividual& person)
+{
+    if (!person.birthYear && !person.deathYear)
+        return {};
+    const auto year = [](const std::optional<int>& y) { return y ? QString::number(*y) : QString(); };
+    return year(person.birthYear) + QChar(0x2013) + year(person.deathYear);
+}
+
+QString describe(const GedcomIndividual& person)
+{
+    QString line = u'@' + person.id + u'@';
+    line += u' ' + (person.name.isEmpty() ? tr("(no name)") : person.name);
+    line += u' ' + (person.birthYear ? tr("(born %1)").arg(*person.birthYear) : tr("(birth year unknown)"));
+    return line;
+}
+
+} // namespace GedcomPeople

@@ -1,0 +1,167 @@
+#include "shell/GedcomCommands.h"
+
+#include "entry/FamilyValidation.h"
+#include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomPeople.h"
+#include "gedcom/GedcomReader.h"
+#include "gedcom/GedcomWriter.h"
+#include "shell/CommandLine.h"
+#include "shell/FamilyFile.h"
+#include "shell/FamilyFileWriter.h"
+#include "shell/GedcomPhotos.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GedcomCommands", text);
+}
+
+void write(QIODevice& device, const QString& text)
+{
+    device.write(text.toUtf8());
+}
+
+int fail(QIODevice& err, int status, const QString& message)
+{
+    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n');
+    return status;
+}
+
+int usageError(QIODevice& err, const QString& message)
+{
+    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n' + GedcomCommands::usage());
+    return CommandLineExit::invalid;
+}
+
+struct Arguments {
+    QString input, output, person;
+    bool hasPerson = false;
+};
+
+// FILE [-o OUT] [--person X]; returns an error message when they do not parse.
+std::optional<QString> parseArguments(const QStringList& args, bool allowPerson, Arguments& parsed)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+            if (!hasValue)
+                return tr("%1 needs a file name").arg(arg);
+            parsed.output = args[++i];
+        } else if (allowPerson && arg == QLatin1String("--person")) {
+            if (!hasValue)
+                return tr("--person needs an ID (@I1@ or I1) or a name");
+            parsed.person = args[++i];
+            parsed.hasPerson = true;
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            return tr("unknown option %1").arg(arg);
+        } else if (parsed.input.isEmpty()) {
+            parsed.input = arg;
+        } else {
+            return tr("one input file only, not also %1").arg(arg);
+        }
+    }
+    if (parsed.input.isEmpty())
+        return tr("an input file is needed");
+    return std::nullopt;
+}
+
+// Written files go through a temporary file, so a failed write leaves no half file.
+int writeOutput(const QString& path, const QByteArray& bytes, QIODevice& out, QIODevice& err)
+{
+    if (path.isEmpty()) {
+        if (out.write(bytes) != bytes.size())
+            return fail(err, CommandLineExit::ioError,
+                tr("cannot write to standard output: %1").arg(out.errorString()));
+        return CommandLineExit::ok;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(path, file.errorString()));
+    return CommandLineExit::ok;
+}
+
+// Photos are written relative to the output's folder; the current folder for standard output.
+QDir outputFolder(const QString& output)
+{
+    return output.isEmpty() ? QDir::current() : QFileInfo(output).absoluteDir();
+}
+
+} // namespace
+
+namespace GedcomCommands {
+
+QString usage()
+{
+    return tr("  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]\n"
+              "      Write the family file of one person of a GEDCOM file (standard output\n"
+              "      without -o); the person is an ID (@I1@ or I1) or an exact name, by\n"
+              "      default the file's home person or its first.\n"
+              "  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]\n"
+              "      Write a family file as GEDCOM 5.5.1 in UTF-8.\n");
+}
+
+int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
+{
+    Arguments args;
+    if (auto error = parseArguments(arguments, true, args))
+        return usageError(err, tr("import: %1").arg(*error));
+    GedcomReadResult read = GedcomReader::read(args.input);
+    if (!read.data)
+        return fail(err,
+            read.error.kind == GedcomReadError::Kind::Unreadable ? CommandLineExit::ioError
+                                                                 : CommandLineExit::invalid,
+            read.error.message);
+    const GedcomData& data = *read.data;
+
+    qsizetype person = GedcomPeople::defaultPerson(data);
+    if (args.hasPerson) {
+        const GedcomPersonChoice choice = GedcomPeople::find(data, args.person);
+        if (choice.index < 0)
+            return fail(err, CommandLineExit::invalid, args.input + QStringLiteral(": ") + choice.error);
+        person = choice.index;
+    }
+    GedcomImport imported = GedcomFamilyMapper::map(data, person);
+    // The mapping fills every name the forms require; this only guards that promise.
+    std::optional<QString> refused = validateMainForm(imported.record);
+    if (!refused)
+        refused = validateUncleEntries(imported.record.finalArraySibling);
+    if (refused)
+        return fail(err, CommandLineExit::invalid, args.input + QStringLiteral(": ") + *refused);
+
+    const GedcomPhotos photos = GedcomPhotos::resolve(
+        imported.photos, QFileInfo(args.input).absoluteDir(), outputFolder(args.output));
+    for (const QString& note : data.notes + imported.notes + photos.notes)
+        write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
+    const QByteArray json
+        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths);
+    return writeOutput(args.output, json, out, err);
+}
+
+int runExport(const QStringList& arguments, QIODevice& out, QIODevice& err)
+{
+    Arguments args;
+    if (auto error = parseArguments(arguments, false, args))
+        return usageError(err, tr("export-gedcom: %1").arg(*error));
+    FamilyFileResult result = FamilyFileReader::read(args.input);
+    if (!result.family) {
+        const bool unreadable = result.error.kind == FamilyFileError::Kind::Unreadable;
+        return fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid,
+            unreadable ? result.error.message : args.input + QStringLiteral(": ") + result.error.message);
+    }
+    GedcomWriter::Options options;
+    options.date = QDate::currentDate();
+    const QDir folder = outputFolder(args.output);
+    for (const auto& [key, path] : result.family->photoPaths)
+        options.photos.insert(key, folder.relativeFilePath(path));
+    return writeOutput(args.output, GedcomWriter::write(result.family->record, options), out, err);
+}
+
+} // namespace GedcomCommands
