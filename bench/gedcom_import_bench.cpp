@@ -49,8 +49,8 @@ void BM_ImportGedcom(benchmark::State& state)
     for (auto _ : state) {
         GedcomReadResult read = GedcomReader::parse(file);
         const qsizetype person
-            = GedcomPeople::find(*read.data, QStringLiteral("@I%1@").arg(state.range(0) / 2)).index;
-        GedcomImport family = GedcomFamilyMapper::map(*read.data, person);
+            = GedcomPeople::find(*read, QStringLiteral("@I%1@").arg(state.range(0) / 2)).index;
+        GedcomImport family = GedcomFamilyMapper::map(*read, person);
         benchmark::DoNotOptimize(family.record.kinvoraVal.data());
     }
     state.counters["MB"] = double(file.size()) / (1 << 20);

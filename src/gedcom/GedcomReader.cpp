@@ -356,7 +356,12 @@ private:
 
 GedcomReadResult invalid(const QString& message)
 {
-    return { std::nullopt, { GedcomReadError::Kind::Invalid, message } };
+    return Failure(GedcomReadError { GedcomReadError::Kind::Invalid, message });
+}
+
+GedcomReadResult unreadable(const QString& message)
+{
+    return Failure(GedcomReadError { GedcomReadError::Kind::Unreadable, message });
 }
 
 } // namespace
@@ -377,26 +382,25 @@ GedcomReadResult parse(const QByteArray& bytes)
         data.notes.prepend(decoded.note);
     if (data.individuals.isEmpty())
         return invalid(tr("The file has no people in it (no INDI records)."));
-    return { std::move(data), {} };
+    return data;
 }
 
 GedcomReadResult read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt,
-            { GedcomReadError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) } };
+        return unreadable(tr("cannot read %1: %2").arg(path, file.errorString()));
     if (file.size() > maxFileBytes)
         return invalid(tr("%1 is larger than %2 MB: too large to import.").arg(path).arg(maxFileBytes >> 20));
     const QByteArray bytes = file.read(maxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return { std::nullopt,
-            { GedcomReadError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) } };
+        return unreadable(tr("cannot read %1: %2").arg(path, file.errorString()));
     if (bytes.size() > maxFileBytes)
         return invalid(tr("%1 is larger than %2 MB: too large to import.").arg(path).arg(maxFileBytes >> 20));
     GedcomReadResult result = parse(bytes);
-    if (!result.data)
-        result.error.message = path + QStringLiteral(": ") + result.error.message;
+    if (!result)
+        return Failure(
+            GedcomReadError { result.error().kind, path + QStringLiteral(": ") + result.error().message });
     return result;
 }
 

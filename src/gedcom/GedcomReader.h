@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/Result.h"
 #include "gedcom/GedcomData.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 struct GedcomReadError {
     enum class Kind {
@@ -16,10 +15,7 @@ struct GedcomReadError {
     QString message;
 };
 
-struct GedcomReadResult {
-    std::optional<GedcomData> data;
-    GedcomReadError error;
-};
+using GedcomReadResult = Result<GedcomData, GedcomReadError>;
 
 // Reads a GEDCOM file (5.5, 5.5.1, 5.5.5, 7.0) in any of its character sets and
 // line ends. It is tolerant where real files are untidy (pointers to missing

@@ -114,12 +114,12 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (auto error = parseArguments(arguments, true, args))
         return usageError(err, tr("import: %1").arg(*error));
     GedcomReadResult read = GedcomReader::read(args.input);
-    if (!read.data)
+    if (!read)
         return fail(err,
-            read.error.kind == GedcomReadError::Kind::Unreadable ? CommandLineExit::ioError
-                                                                 : CommandLineExit::invalid,
-            read.error.message);
-    const GedcomData& data = *read.data;
+            read.error().kind == GedcomReadError::Kind::Unreadable ? CommandLineExit::ioError
+                                                                   : CommandLineExit::invalid,
+            read.error().message);
+    const GedcomData& data = *read;
 
     qsizetype person = GedcomPeople::defaultPerson(data);
     if (args.hasPerson) {
@@ -151,17 +151,17 @@ int runExport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (auto error = parseArguments(arguments, false, args))
         return usageError(err, tr("export-gedcom: %1").arg(*error));
     FamilyFileResult result = FamilyFileReader::read(args.input);
-    if (!result.family) {
-        const bool unreadable = result.error.kind == FamilyFileError::Kind::Unreadable;
+    if (!result) {
+        const bool unreadable = result.error().kind == FamilyFileError::Kind::Unreadable;
         return fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid,
-            unreadable ? result.error.message : args.input + QStringLiteral(": ") + result.error.message);
+            unreadable ? result.error().message : args.input + QStringLiteral(": ") + result.error().message);
     }
     GedcomWriter::Options options;
     options.date = QDate::currentDate();
     const QDir folder = outputFolder(args.output);
-    for (const auto& [key, path] : result.family->photoPaths)
+    for (const auto& [key, path] : result->photoPaths)
         options.photos.insert(key, folder.relativeFilePath(path));
-    return writeOutput(args.output, GedcomWriter::write(result.family->record, options), out, err);
+    return writeOutput(args.output, GedcomWriter::write(result->record, options), out, err);
 }
 
 } // namespace GedcomCommands

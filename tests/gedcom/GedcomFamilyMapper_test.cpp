@@ -16,10 +16,10 @@ using K = FamilyRecord;
 GedcomImport import(const QByteArray& body, const QString& person = QStringLiteral("I1"))
 {
     const GedcomReadResult read = GedcomReader::parse("0 HEAD\n" + body + "0 TRLR\n");
-    EXPECT_TRUE(read.data.has_value()) << read.error.message.toStdString();
-    if (!read.data)
+    EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
+    if (!read)
         return {};
-    return GedcomFamilyMapper::map(*read.data, read.data->individualIndex.value(person, -1));
+    return GedcomFamilyMapper::map(*read, read->individualIndex.value(person, -1));
 }
 
 QStringList siblings(const FamilyRecord& r)
@@ -300,9 +300,9 @@ TEST(GedcomFamilyMapper, EveryGeneratedFileGivesARecordTheFormsAccept)
                 body += "1 CHIL " + person() + "\n";
         }
         const GedcomReadResult read = GedcomReader::parse("0 HEAD\n" + body + "0 TRLR\n");
-        ASSERT_TRUE(read.data.has_value());
-        for (qsizetype p = 0; p < read.data->individuals.size(); ++p) {
-            const GedcomImport i = GedcomFamilyMapper::map(*read.data, p);
+        ASSERT_TRUE(read.ok());
+        for (qsizetype p = 0; p < read->individuals.size(); ++p) {
+            const GedcomImport i = GedcomFamilyMapper::map(*read, p);
             ASSERT_TRUE(i.record.invariantsHold()) << body.toStdString();
             ASSERT_FALSE(validateMainForm(i.record)) << body.toStdString();
             ASSERT_FALSE(validateUncleEntries(i.record.finalArraySibling)) << body.toStdString();

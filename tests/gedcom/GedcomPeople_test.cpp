@@ -13,7 +13,7 @@ GedcomData people(const QByteArray& header = "0 HEAD\n")
         + "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1980\n"
           "0 @I2@ INDI\n1 NAME Bo /Lee/\n0 @I3@ INDI\n1 NAME Ann  /Lee/\n1 BIRT\n2 DATE ABT 1930\n"
           "0 @X 1@ INDI\n0 @I4@ INDI\n1 NAME I1\n0 TRLR\n")
-        .data.value_or(GedcomData());
+        .valueOr(GedcomData());
 }
 
 struct FindCase {

@@ -19,8 +19,8 @@ const QByteArray family
 GedcomData parsed(const QByteArray& bytes)
 {
     GedcomReadResult result = GedcomReader::parse(bytes);
-    EXPECT_TRUE(result.data.has_value()) << result.error.message.toStdString();
-    return result.data.value_or(GedcomData());
+    EXPECT_TRUE(result.ok()) << result.error().message.toStdString();
+    return result.valueOr(GedcomData());
 }
 
 struct LineEndCase {
@@ -115,9 +115,9 @@ class GedcomRefused : public ::testing::TestWithParam<RefusedCase> { };
 TEST_P(GedcomRefused, WithAClearMessage)
 {
     const GedcomReadResult result = GedcomReader::parse(GetParam().bytes);
-    EXPECT_FALSE(result.data.has_value());
-    EXPECT_TRUE(result.error.message.contains(QLatin1String(GetParam().messagePart)))
-        << result.error.message.toStdString();
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().message.contains(QLatin1String(GetParam().messagePart)))
+        << result.error().message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GedcomRefused,
@@ -165,16 +165,16 @@ TEST(GedcomReader, RefusesAFileOverTheSizeLimitUnread)
     ASSERT_TRUE(file.resize(GedcomReader::maxFileBytes + 1)); // sparse: nothing written
     file.close();
     const GedcomReadResult result = GedcomReader::read(file.fileName());
-    EXPECT_FALSE(result.data.has_value());
-    EXPECT_EQ(result.error.kind, GedcomReadError::Kind::Invalid);
-    EXPECT_TRUE(result.error.message.contains(QLatin1String("too large")))
-        << result.error.message.toStdString();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, GedcomReadError::Kind::Invalid);
+    EXPECT_TRUE(result.error().message.contains(QLatin1String("too large")))
+        << result.error().message.toStdString();
 }
 
 TEST(GedcomReader, AMissingFileIsUnreadable)
 {
     const GedcomReadResult result = GedcomReader::read(QStringLiteral("/nonexistent/family.ged"));
-    EXPECT_EQ(result.error.kind, GedcomReadError::Kind::Unreadable);
+    EXPECT_EQ(result.error().kind, GedcomReadError::Kind::Unreadable);
 }
 
 } // namespace

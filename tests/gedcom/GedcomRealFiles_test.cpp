@@ -35,8 +35,8 @@ TEST_P(GedcomRealFile, ImportsThePersonsFamily)
 {
     const FileCase& c = GetParam();
     const GedcomReadResult read = GedcomReader::read(dataFile(c.file));
-    ASSERT_TRUE(read.data.has_value()) << read.error.message.toStdString();
-    const GedcomData& data = *read.data;
+    ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+    const GedcomData& data = *read;
     EXPECT_EQ(data.encoding, c.encoding);
     EXPECT_EQ(data.individuals.size(), c.individuals);
     qsizetype index = GedcomPeople::defaultPerson(data);
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Files, GedcomRealFile,
 TEST(GedcomRealFiles, AmbiguousNamesListEveryMatch)
 {
     const GedcomReadResult read = GedcomReader::read(dataFile("john_of_sea_20101009.ged"));
-    ASSERT_TRUE(read.data);
-    const GedcomPersonChoice choice = GedcomPeople::find(*read.data, QStringLiteral("John Seaman"));
+    ASSERT_TRUE(read);
+    const GedcomPersonChoice choice = GedcomPeople::find(*read, QStringLiteral("John Seaman"));
     EXPECT_EQ(choice.index, -1);
     EXPECT_EQ(choice.matches.size(), 4);
     for (const char* id : { "@I0109@", "@I0129@", "@I0248@", "@I0377@ John Seaman (born 1651)" })
@@ -112,9 +112,9 @@ TEST(GedcomRealFiles, EveryPersonOfEveryFileGivesAFamilyTheFormsAccept)
     for (const char* file : { "royal92.ged", "IvarKingOfDublin.ged", "bourbon.ged",
              "john_of_sea_20101009.ged", "fixture_ansel_cr.ged", "fixture_gedcom70.ged" }) {
         const GedcomReadResult read = GedcomReader::read(dataFile(file));
-        ASSERT_TRUE(read.data) << file;
-        for (qsizetype p = 0; p < read.data->individuals.size(); ++p) {
-            const GedcomImport i = GedcomFamilyMapper::map(*read.data, p);
+        ASSERT_TRUE(read) << file;
+        for (qsizetype p = 0; p < read->individuals.size(); ++p) {
+            const GedcomImport i = GedcomFamilyMapper::map(*read, p);
             ASSERT_TRUE(i.record.invariantsHold()) << file << " " << p;
             ASSERT_FALSE(validateMainForm(i.record)) << file << " " << p;
             ASSERT_FALSE(validateUncleEntries(i.record.finalArraySibling)) << file << " " << p;

@@ -17,8 +17,8 @@ using K = FamilyRecord;
 GedcomData readBack(const QByteArray& gedcom)
 {
     GedcomReadResult read = GedcomReader::parse(gedcom);
-    EXPECT_TRUE(read.data.has_value()) << read.error.message.toStdString();
-    return read.data.value_or(GedcomData());
+    EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
+    return read.valueOr(GedcomData());
 }
 
 FamilyRecord example()

@@ -21,11 +21,11 @@ TEST(FamilyFileWriter, ReadsBackIntoTheSameFamily)
         const QByteArray json
             = FamilyFileWriter::toJson(family.record, QStringLiteral("background_three.png"), family.photos);
         const FamilyFileResult read = FamilyFileReader::parse(json, base);
-        ASSERT_TRUE(read.family.has_value()) << read.error.message.toStdString() << json.toStdString();
-        EXPECT_EQ(read.family->record, family.record) << json.toStdString();
-        EXPECT_EQ(read.family->background, QStringLiteral("background_three.png"));
+        ASSERT_TRUE(read.ok()) << read.error().message.toStdString() << json.toStdString();
+        EXPECT_EQ(read->record, family.record) << json.toStdString();
+        EXPECT_EQ(read->background, QStringLiteral("background_three.png"));
         QHash<QString, QString> photos;
-        for (const auto& [key, path] : read.family->photoPaths)
+        for (const auto& [key, path] : read->photoPaths)
             photos.insert(key, base.relativeFilePath(path));
         EXPECT_EQ(photos, family.photos) << json.toStdString();
     }

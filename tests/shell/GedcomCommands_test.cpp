@@ -72,8 +72,8 @@ TEST_F(GedcomCommands, ImportedFamiliesAreReadByTheOtherCommands)
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     const FamilyFileResult read = FamilyFileReader::read(out);
-    ASSERT_TRUE(read.family) << read.error.message.toStdString();
-    EXPECT_EQ(read.family->record.kinvoraVal[0], QStringLiteral("Louis XIV CAPET"));
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    EXPECT_EQ(read->record.kinvoraVal[0], QStringLiteral("Louis XIV CAPET"));
     EXPECT_EQ(run({ "scene", out }).status, 0);
 }
 
@@ -143,9 +143,9 @@ TEST_F(GedcomCommands, ExportThenImportGivesTheFamilyBackWithItsPhotos)
     EXPECT_TRUE(imported.err.isEmpty()) << imported.err.toStdString();
     const FamilyFileResult original = FamilyFileReader::read(json);
     const FamilyFileResult back = FamilyFileReader::read(path("back.json"));
-    ASSERT_TRUE(back.family);
-    EXPECT_EQ(back.family->record, original.family->record);
-    EXPECT_EQ(back.family->photoPaths, original.family->photoPaths);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->record, original->record);
+    EXPECT_EQ(back->photoPaths, original->photoPaths);
 }
 
 // The built program, as a user runs it: the exit status and the streams.
