@@ -2,6 +2,7 @@
 #include "support/AppHarness.h"
 
 #include "chart/ui/ChartView.h"
+#include "chart/ui/PhotoImport.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "chart/ui/collectionviewCell.h"
 #include "core/BackgroundCatalog.h"
@@ -84,6 +85,9 @@ TEST_F(ChartScreen, TappingAPhotoButtonReportsItsTag)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(photo.count(), 1);
     EXPECT_EQ(photo.first().first().toLongLong(), 71);
+    // The tag is kept once the user takes one of the chooser's actions.
+    chart->photoImport()->setPicker(std::make_unique<FakeImagePickerController>());
+    ASSERT_TRUE(app.alerts().trigger("Gallery"));
     EXPECT_EQ(chart->buttontag(), 71);
 }
 

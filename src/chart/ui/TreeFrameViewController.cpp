@@ -1,6 +1,7 @@
 #include "chart/ui/TreeFrameViewController.h"
 #include "chart/TreeFrameBuild.h"
 #include "chart/ui/ChartView.h"
+#include "chart/ui/PhotoImport.h"
 #include "chart/ui/collectionviewCell.h"
 #include "chart/ui/custom.h"
 #include "core/AssetImages.h"
@@ -126,6 +127,12 @@ void TreeFrameViewController::viewDidLoad()
     m_collectionView->setDelegate(this);
     m_collectionView->hide();
     layoutOverlays();
+
+    m_photoImport = new PhotoImport(this, &m_scene, m_chartView);
+    connect(m_photoImport, &PhotoImport::photoChosen, this, [this](const QString& person, const QImage& photo) {
+        if (m_family)
+            m_family->setPhoto(person, photo);
+    });
 }
 
 void TreeFrameViewController::resizeEvent(QResizeEvent* event)
@@ -221,8 +228,9 @@ void TreeFrameViewController::didTapCapture() { didTapOption(); }
 void TreeFrameViewController::buttonPressed(qint64 tag)
 {
     qDebug() << "photo button" << tag;
-    m_buttontag = tag;
     emit photoRequested(tag);
+    if (m_photoImport)
+        m_photoImport->buttonPressed(tag);
 }
 
 int TreeFrameViewController::numberOfRowsInSection(TableView*, int) { return static_cast<int>(OptionArr.size()); }
@@ -326,3 +334,5 @@ void TreeFrameViewController::didSelectItemAtIndex(CollectionView* view, int ite
             cell->setChosen(i == item);
     }
 }
+
+qint64 TreeFrameViewController::buttontag() const { return m_photoImport ? m_photoImport->buttontag() : 0; }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class ChartView;
+class PhotoImport;
 
 // The chart screen. The app flow hands it the family (setFamily), then pushes it;
 // the whole chart is built once, when the view loads. Its options menu restyles
@@ -61,7 +62,8 @@ public:
     // The picture shown behind the chart (empty for none) and the root view's colour.
     QString paperImage() const;
     QColor rootBackgroundColor() const { return m_rootColor; }
-    qint64 buttontag() const { return m_buttontag; }
+    qint64 buttontag() const;
+    PhotoImport* photoImport() const { return m_photoImport; }
 
     void goBack();
     void didTapBack();
@@ -102,5 +104,5 @@ private:
     QPointer<TableView> m_hidetable;
     QPointer<CollectionView> m_collectionView;
     QColor m_rootColor;
-    qint64 m_buttontag = 0;
+    PhotoImport* m_photoImport = nullptr;
 };
