@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
 
@@ -16,7 +17,7 @@ struct ChartInput {
     qint64 child = 0;
     QSizeF rootSize { 390, 844 };
     QSizeF contentSize { 390, 844 };
-    QString selectimageName = QStringLiteral("90A4AE");
+    QString selectimageName = BackgroundCatalog::initialChoice;
 
     // The four values exactly as the entry form hands them over.
     static ChartInput fromRecord(const FamilyRecord& record);

@@ -1,68 +1,56 @@
 #include "chart/ChartModel.h"
 #include "core/PersonKey.h"
-
-#include <tuple>
+#include "core/RecordLayout.h"
 
 #include <algorithm>
+#include <tuple>
 
-QString ChartModel::recordPerson(qsizetype position) { return PersonKey::record(position); }
-
-QString ChartModel::unclePerson(qsizetype j, qsizetype index) { return PersonKey::uncle(j, index); }
+using namespace RecordLayout;
 
 void ChartModel::splitRecord()
 {
     const qint64 s = sibling;
-    const qsizetype last = kinvoraArr.size() - 1;
-    const bool married = child >= 1;
     kinvoraLevel.reserve(kinvoraArr.size());
     for (qsizetype p = 0; p < kinvoraArr.size(); ++p) {
-        if (p == 2)
+        const Row row = rowAt(p, s, child, kinvoraArr.size());
+        if (row == Row::FatherSiblings)
             continue;
         const QString& name = kinvoraArr[p];
         const bool filled = !name.isEmpty();
-        const QString person = filled ? recordPerson(p) : QString();
+        const QString person = filled ? PersonKey::record(p) : QString();
+        // Level 0 (not drawn): unnamed people, the married and the button rows.
         int level = 0;
-        if (p == 0) {
-            if (filled) {
-                kinvoraSibling.append(name);
-                kinvoraSiblingPerson.append(person);
-                level = 3;
-            }
-        } else if (p == 1 || p == 3) {
-            if (filled) {
-                ++level2;
-                level = 2;
-            }
-        } else if (p == 4 || p == 5) {
-            if (filled) {
+        if (filled) {
+            switch (row) {
+            case Row::GrandFather:
+            case Row::GrandMother:
                 ++level1;
                 level = 1;
-            }
-        } else if (p == last) {
-            level = 0; // the button row
-        } else if (p <= 5 + s) {
-            if (filled) {
-                kinvoraSibling.append(name);
-                kinvoraSiblingPerson.append(person);
-                level = 3;
-            }
-        } else if (p == 6 + s) {
-            level = 0; // the married toggle row
-        } else if (married && p == 7 + s) {
-            if (filled) {
+                break;
+            case Row::Father:
+            case Row::Mother:
+                ++level2;
+                level = 2;
+                break;
+            case Row::Spouse:
                 wife = 1;
+                [[fallthrough]];
+            case Row::Self:
+            case Row::Sibling:
                 kinvoraSibling.append(name);
                 kinvoraSiblingPerson.append(person);
                 level = 3;
-            }
-        } else if (married) {
-            if (filled) {
+                break;
+            case Row::Child:
                 kinvoraChild.append(name);
                 kinvoraChildPerson.append(person);
                 level = 4;
+                break;
+            default:
+                break;
             }
         }
-        if (p == 6 && !filled)
+        if (p == firstSiblingRow && !filled)
             --sibling;
         kinvoraLevel.append(LevelEntry { name, level, p, person });
     }
@@ -71,7 +59,7 @@ void ChartModel::splitRecord()
 
 qsizetype ChartModel::fatherSiblingCount() const
 {
-    return std::min(fatherSibling.size(), maxFatherSiblings);
+    return std::min<qsizetype>(fatherSibling.size(), maxUncles);
 }
 
 void ChartModel::summarizeFatherSiblings()
@@ -81,22 +69,22 @@ void ChartModel::summarizeFatherSiblings()
         const QStringList& entry = fatherSibling[j];
         const bool left = n == 2 ? j == 0 : j <= 1;
         for (qsizetype k = 0; k < entry.size(); ++k) {
-            if (k == 1)
+            if (k == uncleMarriedIndex)
                 continue;
             const QString& name = entry[k];
             if (name.isEmpty())
                 continue;
-            if (k == 0 || k == 2) {
+            if (k == uncleNameIndex || k == uncleSpouseIndex) {
                 FatherlevelSibling.append(name);
-                FatherlevelSiblingPerson.append(unclePerson(j, k));
+                FatherlevelSiblingPerson.append(PersonKey::uncle(j, k));
                 ++fatherSib;
-                if (k == 2)
+                if (k == uncleSpouseIndex)
                     fatherSibMarried = 1;
                 continue;
             }
             ++fatherSibchild;
             (left ? Fatherleftchild : FatherRightChild).append(name);
-            (left ? FatherleftchildPerson : FatherRightChildPerson).append(unclePerson(j, k));
+            (left ? FatherleftchildPerson : FatherRightChildPerson).append(PersonKey::uncle(j, k));
         }
         fathersibTotalMarried += fatherSibMarried;
         dictFatherSib = FatherSiblingSummary { entry, fatherSibMarried, fatherSibchild };
@@ -134,7 +122,7 @@ bool ChartModel::isLeftSide(qsizetype j) const
 std::pair<qint64, qint64> ChartModel::sumBySide(qint64 (ChartModel::*perSibling)(qsizetype) const) const
 {
     const qsizetype n = finalDictArray.size();
-    if (n < 1 || n > 4)
+    if (n < 1 || n > maxUncles)
         return { 0, 0 };
     qint64 left = 0;
     qint64 right = 0;

@@ -31,9 +31,6 @@ struct FatherSiblingSummary {
 // name lists and say whom each name belongs to ("record/<position>" or
 // "uncle/<j>/<index>").
 struct ChartModel {
-    // The most father's siblings the chart has room for.
-    static constexpr qsizetype maxFatherSiblings = 4;
-
     // Inputs.
     QStringList kinvoraArr;
     QList<QStringList> fatherSibling;
@@ -91,7 +88,7 @@ struct ChartModel {
     // Named cousins on each side.
     void computeCousinCounts();
 
-    // Father's siblings the chart draws (at most four; more cannot come from the forms).
+    // Father's siblings the chart draws (at most RecordLayout::maxUncles; more cannot come from the forms).
     qsizetype fatherSiblingCount() const;
     // Boxes summary j needs on level 2: 2 when married, else 1; 0 when there is no such summary.
     qint64 boxesOf(qsizetype j) const;
@@ -101,7 +98,4 @@ struct ChartModel {
     bool isLeftSide(qsizetype j) const;
     // A per-sibling count summed over the left and the right side (both 0 outside 1..4 siblings).
     std::pair<qint64, qint64> sumBySide(qint64 (ChartModel::*perSibling)(qsizetype) const) const;
-
-    static QString recordPerson(qsizetype position);
-    static QString unclePerson(qsizetype j, qsizetype index);
 };

@@ -1,4 +1,6 @@
 #include "chart/FatherSiblingLayout.h"
+#include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 namespace {
 constexpr double lineWidth = 3;
@@ -35,9 +37,9 @@ QStringList FatherSiblingLayout::boxPersons(bool leftSide) const
     for (qsizetype j = 0; j < model.finalDictArray.size(); ++j) {
         if (model.isLeftSide(j) != leftSide)
             continue;
-        persons.append(ChartModel::unclePerson(j, 0));
+        persons.append(PersonKey::uncle(j, RecordLayout::uncleNameIndex));
         if (model.marriedOf(j) == 1)
-            persons.append(ChartModel::unclePerson(j, 2));
+            persons.append(PersonKey::uncle(j, RecordLayout::uncleSpouseIndex));
     }
     return persons;
 }

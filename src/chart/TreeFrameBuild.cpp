@@ -2,6 +2,8 @@
 
 #include "chart/ChartExtent.h"
 #include "chart/FatherSiblingLayout.h"
+#include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ ChartScene TreeFrameBuild::build()
     ChartModel& model = m_state.model;
     model.splitRecord();
     // Three views per person, up to five for a cousin; about two lines per person.
-    const qsizetype people = model.kinvoraLevel.size() + 8 * ChartModel::maxFatherSiblings;
-    m_state.canvas.reserve(3 * people + 8 * ChartModel::maxFatherSiblings, 2 * people);
+    const qsizetype people = model.kinvoraLevel.size() + 8 * RecordLayout::maxUncles;
+    m_state.canvas.reserve(3 * people + 8 * RecordLayout::maxUncles, 2 * people);
     registerBoxes();
     model.summarizeFatherSiblings();
 
@@ -318,7 +320,7 @@ Caption titleAt(const ChartModel& model, qsizetype index)
     if (index < 0 || index >= model.kinvoraLevel.size())
         return {};
     const LevelEntry& entry = model.kinvoraLevel[index];
-    return { entry.title, entry.person.isEmpty() ? ChartModel::recordPerson(entry.position) : entry.person };
+    return { entry.title, entry.person.isEmpty() ? PersonKey::record(entry.position) : entry.person };
 }
 
 Caption fatherSiblingName(const ChartModel& model, qint64 index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BackgroundCatalog.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -40,7 +42,7 @@ struct ChartScene {
     QSizeF scrollContentSize;
 
     // The background choice: a background picture's name or a hex colour.
-    QString background = QStringLiteral("90A4AE");
+    QString background = BackgroundCatalog::initialChoice;
 
     std::vector<SceneView> views;
     std::vector<QRectF> connectors; // exactly as built: negative extents stay negative

@@ -1,15 +1,18 @@
 #include "core/FamilyRecord.h"
 
+using namespace RecordLayout;
+
 void FamilyRecord::addSiblingCell()
 {
-    kinvoraVal.insert(6 + sibling, QString());
+    kinvoraVal.insert(marriedRow(), QString());
     ++sibling;
 }
 
 bool FamilyRecord::isRemovableRow(qint64 row) const
 {
-    const bool laterSibling = row >= 7 && row <= 5 + sibling;
-    const bool laterChild = isMarried() && row >= 9 + sibling && row <= 7 + sibling + child;
+    // The first brother/sister and the first child stay: their rows hold the add buttons.
+    const bool laterSibling = row > firstSiblingRow && row <= lastSiblingRow(sibling);
+    const bool laterChild = isMarried() && row > firstChildRow() && row <= lastChildRow(sibling, child);
     return laterSibling || laterChild;
 }
 
@@ -17,7 +20,7 @@ bool FamilyRecord::removeCell(qint64 row)
 {
     if (!isRemovableRow(row))
         return false;
-    if (row > 6 + sibling)
+    if (row > marriedRow())
         --child;
     else
         --sibling;
@@ -34,17 +37,17 @@ void FamilyRecord::toggleMarried()
         return;
     }
     while (child > 0) {
-        kinvoraVal.removeAt(8 + sibling);
+        kinvoraVal.removeAt(firstChildRow());
         --child;
     }
-    kinvoraVal.removeAt(7 + sibling);
+    kinvoraVal.removeAt(spouseRow());
 }
 
 void FamilyRecord::addChildCell()
 {
     if (!isMarried())
         return;
-    kinvoraVal.insert(sibling + 9 + child, QString());
+    kinvoraVal.insert(lastChildRow(sibling, child) + 1, QString());
     ++child;
 }
 
@@ -65,13 +68,12 @@ bool FamilyRecord::invariantsHold() const
 {
     if (sibling < 1 || child < 0)
         return false;
-    const qint64 expected = child == 0 ? sibling + 8 : sibling + 9 + child;
-    if (kinvoraVal.size() != expected)
+    if (kinvoraVal.size() != rowCount(sibling, child))
         return false;
     if (!kinvoraVal[fatherSiblingRow].isEmpty() || !kinvoraVal[marriedRow()].isEmpty()
         || !kinvoraVal[buttonRow()].isEmpty())
         return false;
-    if (finalArraySibling.size() > 4)
+    if (finalArraySibling.size() > maxUncles)
         return false;
     for (const QStringList& entry : finalArraySibling) {
         if (!UncleEntry::isWellFormed(entry))
@@ -82,24 +84,24 @@ bool FamilyRecord::invariantsHold() const
 
 namespace UncleEntry {
 
-QStringList make() { return { QString(), QString() }; }
+QStringList make() { return QStringList(unmarriedUncleLength, QString()); }
 
-bool isMarried(const QStringList& entry) { return entry.size() > 2; }
+bool isMarried(const QStringList& entry) { return entry.size() > unmarriedUncleLength; }
 
 void toggleMarried(QStringList& entry)
 {
-    if (entry.size() == 2) {
-        entry.insert(2, QString());
-        entry.append(QString());
+    // Married: the spouse and the first cousin's rows appear; unmarried: both go, with every cousin.
+    if (!isMarried(entry)) {
+        entry.insert(uncleSpouseIndex, QString());
+        entry.insert(firstCousinIndex, QString());
         return;
     }
-    while (entry.size() > 2)
-        entry.removeAt(2);
+    entry.resize(unmarriedUncleLength);
 }
 
 bool addCousin(QStringList& entry)
 {
-    if (entry.size() >= maxLength || !isMarried(entry))
+    if (entry.size() >= maxUncleLength || !isMarried(entry))
         return false;
     entry.append(QString());
     return true;
@@ -107,7 +109,7 @@ bool addCousin(QStringList& entry)
 
 bool removeCousin(QStringList& entry, qsizetype index)
 {
-    if (index < 4 || index >= entry.size())
+    if (index <= firstCousinIndex || index >= entry.size())
         return false;
     entry.removeAt(index);
     return true;
@@ -115,8 +117,9 @@ bool removeCousin(QStringList& entry, qsizetype index)
 
 bool isWellFormed(const QStringList& entry)
 {
-    const bool shapeOk = entry.size() == 2 || (entry.size() >= 4 && entry.size() <= maxLength);
-    return shapeOk && entry[1].isEmpty();
+    const bool shapeOk = entry.size() == unmarriedUncleLength
+        || (entry.size() > firstCousinIndex && entry.size() <= maxUncleLength);
+    return shapeOk && entry[uncleMarriedIndex].isEmpty();
 }
 
 } // namespace UncleEntry

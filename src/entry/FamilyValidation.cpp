@@ -21,13 +21,14 @@ std::optional<QString> validateMainForm(const FamilyRecord& record)
 
 std::optional<QString> validateUncleEntry(const QStringList& entry)
 {
-    if (entry.size() < 2)
+    using namespace RecordLayout;
+    if (entry.size() < unmarriedUncleLength)
         return std::nullopt;
-    if (entry[0].isEmpty())
+    if (entry[uncleNameIndex].isEmpty())
         return ValidationMessage::nameRequired;
-    const bool anyCousinNamed = std::any_of(
-        entry.begin() + std::min<qsizetype>(3, entry.size()), entry.end(), [](const QString& s) { return !s.isEmpty(); });
-    if (anyCousinNamed && entry.value(2).isEmpty())
+    const bool anyCousinNamed = std::any_of(entry.begin() + std::min<qsizetype>(firstCousinIndex, entry.size()),
+        entry.end(), [](const QString& s) { return !s.isEmpty(); });
+    if (anyCousinNamed && entry.value(uncleSpouseIndex).isEmpty())
         return ValidationMessage::uncleSpouseRequired;
     return std::nullopt;
 }

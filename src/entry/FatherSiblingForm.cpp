@@ -61,35 +61,36 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
         return row;
     row.text = v[r];
     row.fieldTag = Tag::textField(s, r);
+    using namespace RecordLayout;
     switch (r) {
-    case 0:
+    case uncleNameIndex:
         row.kind = Kind::UncleName;
-        row.reuseIdentifier = s == 0 ? tableViewCell : removableTableCell;
+        row.reuseIdentifier = s == 0 ? CellIdentifier::tableViewCell : CellIdentifier::removableTableCell;
         row.placeholder = s == 0 ? addUnclePlaceholder : unclePlaceholder;
         row.buttonTag = s == 0 ? Tag::addUncle : Tag::removeUncle(s);
         break;
-    case 1:
+    case uncleMarriedIndex:
         row.kind = Kind::Married;
-        row.reuseIdentifier = tableMarriedCell;
+        row.reuseIdentifier = CellIdentifier::tableMarriedCell;
         row.text.clear();
         row.fieldTag = -1;
         row.buttonTag = Tag::married(s);
         row.married = UncleEntry::isMarried(v);
         break;
-    case 2:
+    case uncleSpouseIndex:
         row.kind = Kind::Spouse;
-        row.reuseIdentifier = tableViewCell;
+        row.reuseIdentifier = CellIdentifier::tableViewCell;
         row.placeholder = unclePlaceholder;
         break;
-    case 3:
+    case firstCousinIndex:
         row.kind = Kind::FirstCousin;
-        row.reuseIdentifier = tableViewCell;
+        row.reuseIdentifier = CellIdentifier::tableViewCell;
         row.placeholder = firstCousinPlaceholder;
         row.buttonTag = Tag::addCousin(s);
         break;
     default:
         row.kind = Kind::Cousin;
-        row.reuseIdentifier = removableTableCell;
+        row.reuseIdentifier = CellIdentifier::removableTableCell;
         row.placeholder = cousinPlaceholder;
         row.buttonTag = Tag::removeCousin(s, r);
         break;
@@ -129,7 +130,7 @@ FatherSiblingForm::CousinResult FatherSiblingForm::addCousin(int s)
 {
     if (!hasSection(s))
         return CousinResult::Refused;
-    if (m_sections[s].size() >= UncleEntry::maxLength)
+    if (m_sections[s].size() >= RecordLayout::maxUncleLength)
         return CousinResult::LimitReached;
     return UncleEntry::addCousin(m_sections[s]) ? CousinResult::Added : CousinResult::Refused;
 }
@@ -141,7 +142,7 @@ bool FatherSiblingForm::removeCousin(int s, int r)
 
 bool FatherSiblingForm::setName(int s, int r, const QString& name)
 {
-    if (!hasSection(s) || r == 1 || r < 0 || r >= m_sections[s].size())
+    if (!hasSection(s) || r == RecordLayout::uncleMarriedIndex || r < 0 || r >= m_sections[s].size())
         return false;
     m_sections[s][r] = name;
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,16 +28,12 @@ struct FatherSiblingRow {
     bool married = false; // the check box's state (Married rows)
 };
 
-// The father's-siblings form without its widgets: up to four uncle/aunt sections,
+// The father's-siblings form without its widgets: up to maxSections uncle/aunt sections,
 // `siblingVal` to `siblingVal3`, always a prefix with no gaps (the first always
 // exists), each one an uncle/aunt entry of 2 or 4 to 7 strings.
 class FatherSiblingForm {
 public:
-    static constexpr int maxSections = 4;
-
-    static inline const QString tableViewCell = QStringLiteral("tableViewCell");
-    static inline const QString removableTableCell = QStringLiteral("RemovableTableCell");
-    static inline const QString tableMarriedCell = QStringLiteral("TableMarriedCell");
+    static constexpr int maxSections = RecordLayout::maxUncles;
 
     FatherSiblingForm();
 

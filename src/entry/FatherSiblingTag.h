@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QtGlobal>
 
 #include <optional>
@@ -24,8 +26,8 @@ struct Target {
     bool operator==(const Target&) const = default;
 };
 
-constexpr int sectionCount = 4;
-constexpr int lastRow = 6; // an uncle/aunt entry holds at most 7 rows
+constexpr int sectionCount = RecordLayout::maxUncles;
+constexpr int lastRow = RecordLayout::maxUncleLength - 1;
 
 constexpr qint64 textField(int section, int row)
 {

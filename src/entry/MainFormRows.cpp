@@ -12,7 +12,7 @@ namespace {
 MainFormRow nameRow(const FamilyRecord& record, qint64 row, const QString& placeholder)
 {
     MainFormRow r;
-    r.reuseIdentifier = QStringLiteral("tableViewCell");
+    r.reuseIdentifier = CellIdentifier::tableViewCell;
     r.hasTextField = true;
     r.text = record.kinvoraVal.value(row);
     r.placeholder = placeholder;
@@ -24,7 +24,7 @@ MainFormRow nameRow(const FamilyRecord& record, qint64 row, const QString& place
 MainFormRow removableRow(const FamilyRecord& record, qint64 row, const QString& placeholder)
 {
     MainFormRow r = nameRow(record, row, placeholder);
-    r.reuseIdentifier = QStringLiteral("RemovableTableCell");
+    r.reuseIdentifier = CellIdentifier::removableTableCell;
     r.buttonVisible = true;
     r.action = MainRowAction::Remove;
     return r;
@@ -41,59 +41,57 @@ MainFormRow withButton(MainFormRow r, MainRowAction action)
 
 MainFormRow mainFormRow(const FamilyRecord& record, qint64 row)
 {
-    const qint64 s = record.sibling;
-    const qint64 c = record.child;
-
-    switch (row) {
-    case FamilyRecord::selfRow: {
+    using Row = RecordLayout::Row;
+    switch (record.rowAt(row)) {
+    case Row::Self: {
         MainFormRow r = nameRow(record, row, MainFormText::namePlaceholder);
         r.placeholderInSystemBlue = true;
         return r;
     }
-    case FamilyRecord::fatherRow:
+    case Row::Father:
         return nameRow(record, row, MainFormText::fatherPlaceholder);
-    case FamilyRecord::fatherSiblingRow: {
+    case Row::FatherSiblings: {
         MainFormRow r = withButton(nameRow(record, row, QString()), MainRowAction::OpenFatherSiblings);
         r.text = fatherSiblingRowText(record.finalArraySibling.size());
         r.editable = false;
         r.selectable = false;
         return r;
     }
-    case FamilyRecord::motherRow:
+    case Row::Mother:
         return nameRow(record, row, MainFormText::motherPlaceholder);
-    case FamilyRecord::grandFatherRow:
+    case Row::GrandFather:
         return nameRow(record, row, MainFormText::grandFatherPlaceholder);
-    case FamilyRecord::grandMotherRow:
+    case Row::GrandMother:
         return nameRow(record, row, MainFormText::grandMotherPlaceholder);
-    case FamilyRecord::firstSiblingRow:
-        return withButton(nameRow(record, row, MainFormText::siblingPlaceholder), MainRowAction::AddSibling);
-    default:
-        break;
-    }
-
-    if (row == record.buttonRow()) {
-        MainFormRow r;
-        r.reuseIdentifier = QStringLiteral("ButtonTableViewCell");
-        r.buttonVisible = true;
-        r.action = MainRowAction::GetTree;
-        r.selectable = false;
-        return r;
-    }
-    if (row <= 5 + s)
+    case Row::Sibling:
+        // The first brother/sister's row adds more; the others can be removed.
+        if (row == RecordLayout::firstSiblingRow)
+            return withButton(nameRow(record, row, MainFormText::siblingPlaceholder), MainRowAction::AddSibling);
         return removableRow(record, row, MainFormText::siblingPlaceholder);
-    if (row == 6 + s) {
+    case Row::Married: {
         MainFormRow r;
-        r.reuseIdentifier = QStringLiteral("TableMarriedCell");
+        r.reuseIdentifier = CellIdentifier::tableMarriedCell;
         r.buttonVisible = true;
         r.action = MainRowAction::ToggleMarried;
         r.tag = row;
-        r.checkImage = c >= 1 ? QStringLiteral("check1") : QStringLiteral("uncheck1");
+        r.checkImage = record.isMarried() ? QStringLiteral("check1") : QStringLiteral("uncheck1");
         r.selectable = false;
         return r;
     }
-    if (row == 7 + s)
+    case Row::Spouse:
         return nameRow(record, row, MainFormText::spousePlaceholder);
-    if (row == 8 + s)
-        return withButton(nameRow(record, row, MainFormText::childPlaceholder), MainRowAction::AddChild);
-    return removableRow(record, row, MainFormText::childPlaceholder);
+    case Row::Child:
+        if (row == record.firstChildRow())
+            return withButton(nameRow(record, row, MainFormText::childPlaceholder), MainRowAction::AddChild);
+        return removableRow(record, row, MainFormText::childPlaceholder);
+    case Row::Button:
+    case Row::None:
+        break;
+    }
+    MainFormRow r;
+    r.reuseIdentifier = CellIdentifier::buttonTableViewCell;
+    r.buttonVisible = true;
+    r.action = MainRowAction::GetTree;
+    r.selectable = false;
+    return r;
 }

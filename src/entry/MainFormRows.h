@@ -16,7 +16,7 @@ enum class MainRowAction {
 };
 
 struct MainFormRow {
-    QString reuseIdentifier; // "tableViewCell", "RemovableTableCell", "TableMarriedCell", "ButtonTableViewCell"
+    QString reuseIdentifier; // one of CellIdentifier's
     bool hasTextField = false;
     QString text; // the entry (or row 2's count text); empty shows the placeholder
     QString placeholder;

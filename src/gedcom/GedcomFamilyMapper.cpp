@@ -1,6 +1,7 @@
 #include "gedcom/GedcomFamilyMapper.h"
 
 #include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -17,8 +18,8 @@ QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
 using Person = const GedcomIndividual*;
 using Family = const GedcomFamily*;
 
-constexpr qsizetype chartUncles = 4;
-constexpr qsizetype chartCousins = UncleEntry::maxCousins;
+constexpr qsizetype chartUncles = RecordLayout::maxUncles;
+constexpr qsizetype chartCousins = RecordLayout::maxCousins;
 constexpr qsizetype listedInNote = 5;
 
 QString ref(const QString& id)

@@ -4,6 +4,7 @@
 #include "core/PersonKey.h"
 #include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
+#include "core/RecordLayout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -145,8 +146,6 @@ FamilyFileResult unreadable(const QString& path, const QFile& file)
         FamilyFileError { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) });
 }
 
-QString recordKey(qint64 row) { return PersonKey::record(row); }
-QString uncleKey(qsizetype uncle, qsizetype index) { return PersonKey::uncle(uncle, index); }
 
 class Builder {
 public:
@@ -193,19 +192,20 @@ public:
 
     QStringList uncleEntry(qsizetype j, const Uncle& uncle)
     {
+        using namespace RecordLayout;
         QStringList entry = UncleEntry::make();
-        entry[0] = uncle.self.name;
-        photo(uncleKey(j, 0), uncle.self);
+        entry[uncleNameIndex] = uncle.self.name;
+        photo(PersonKey::uncle(j, uncleNameIndex), uncle.self);
         if (!uncle.married)
             return entry;
         UncleEntry::toggleMarried(entry);
-        entry[2] = uncle.spouse.name;
-        photo(uncleKey(j, 2), uncle.spouse);
+        entry[uncleSpouseIndex] = uncle.spouse.name;
+        photo(PersonKey::uncle(j, uncleSpouseIndex), uncle.spouse);
         for (qsizetype k = 0; k < uncle.children.size(); ++k) {
             if (k > 0 && !UncleEntry::addCousin(entry))
                 break;
-            entry[3 + k] = uncle.children[k].name;
-            photo(uncleKey(j, 3 + k), uncle.children[k]);
+            entry[firstCousinIndex + k] = uncle.children[k].name;
+            photo(PersonKey::uncle(j, firstCousinIndex + k), uncle.children[k]);
         }
         return entry;
     }
@@ -214,7 +214,7 @@ private:
     void setPerson(qint64 row, const Person& person)
     {
         family.record.setName(row, person.name);
-        photo(recordKey(row), person);
+        photo(PersonKey::record(row), person);
     }
 
     QDir m_baseDir;
@@ -286,7 +286,7 @@ FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
     Person self, father, mother, grandFather, grandMother, spouse;
     QList<Person> siblings, children;
     bool married = false;
-    QString background = QStringLiteral("90A4AE");
+    QString background = BackgroundCatalog::initialChoice;
     QList<Uncle> uncles;
     if (!root.contains(QStringLiteral("self")))
         return invalid(tr("\"self\" is missing: the family file must name its person"));
@@ -325,18 +325,18 @@ FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
     build.mainRecord(self, father, mother, grandFather, grandMother, siblings, married, spouse, children);
     build.family.background = background;
 
-    // The forms' rules, in the forms' order. The record holds at most four uncles
+    // The forms' rules, in the forms' order. The record holds at most maxUncles uncles
     // and aunts; whether there are any is all the main form's rules ask.
     QList<QStringList> entries;
-    for (qsizetype j = 0; j < uncles.size() && j < 4; ++j)
+    for (qsizetype j = 0; j < uncles.size() && j < RecordLayout::maxUncles; ++j)
         entries.append(build.uncleEntry(j, uncles[j]));
     build.family.record.finalArraySibling = entries;
     if (auto message = validateMainForm(build.family.record))
         return invalid(*message);
-    if (uncles.size() > 4)
+    if (uncles.size() > RecordLayout::maxUncles)
         return invalid(ValidationMessage::uncleLimit);
     for (const Uncle& uncle : uncles) {
-        if (uncle.children.size() > UncleEntry::maxCousins)
+        if (uncle.children.size() > RecordLayout::maxCousins)
             return invalid(ValidationMessage::cousinLimit);
     }
     if (auto message = validateUncleEntries(entries))

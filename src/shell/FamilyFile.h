@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/ChartBuilder.h"
+#include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
 #include "core/Result.h"
@@ -22,7 +23,7 @@ class PhotoBudget;
 // forms' own rules.
 struct FamilyFile {
     FamilyRecord record;
-    QString background = QStringLiteral("90A4AE");
+    QString background = BackgroundCatalog::initialChoice;
     // Person key ("record/<row>" or "uncle/<j>/<index>", as the chart's views name
     // their person) to the photo's path, resolved against the file's folder.
     // In the order the file names them.

@@ -46,7 +46,7 @@ public:
     const QStringList backgroundArrayT;
     const QStringList backgroundArray;
     const QStringList OptionArr;
-    QString selectimageName = QStringLiteral("90A4AE");
+    QString selectimageName = BackgroundCatalog::initialChoice;
     qint64 selectIndex = 0; // the strip's mode: 0 pictures, otherwise colours
 
     void viewDidLoad() override;

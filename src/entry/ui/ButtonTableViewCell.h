@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordLayout.h"
 #include "platform/TableViewCell.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class ButtonTableViewCell;
 class ButtonTableViewCell : public TableViewCell {
     Q_OBJECT
 public:
-    static inline const QString reuseIdentifier = QStringLiteral("ButtonTableViewCell");
+    static inline const QString& reuseIdentifier = CellIdentifier::buttonTableViewCell;
 
     explicit ButtonTableViewCell(QWidget* parent = nullptr);
     ~ButtonTableViewCell() override;

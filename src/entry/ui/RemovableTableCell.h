@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordLayout.h"
 #include "platform/TableViewCell.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class RemovableTableCell;
 class RemovableTableCell : public TableViewCell {
     Q_OBJECT
 public:
-    static inline const QString reuseIdentifier = QStringLiteral("RemovableTableCell");
+    static inline const QString& reuseIdentifier = CellIdentifier::removableTableCell;
 
     explicit RemovableTableCell(QWidget* parent = nullptr);
     ~RemovableTableCell() override;

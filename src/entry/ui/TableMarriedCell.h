@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordLayout.h"
 #include "platform/TableViewCell.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class TableMarriedCell;
 class TableMarriedCell : public TableViewCell {
     Q_OBJECT
 public:
-    static inline const QString reuseIdentifier = QStringLiteral("TableMarriedCell");
+    static inline const QString& reuseIdentifier = CellIdentifier::tableMarriedCell;
 
     explicit TableMarriedCell(QWidget* parent = nullptr);
     ~TableMarriedCell() override;

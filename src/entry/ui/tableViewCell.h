@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordLayout.h"
 #include "platform/TableViewCell.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class tableViewCell;
 class tableViewCell : public TableViewCell {
     Q_OBJECT
 public:
-    static inline const QString reuseIdentifier = QStringLiteral("tableViewCell");
+    static inline const QString& reuseIdentifier = CellIdentifier::tableViewCell;
 
     explicit tableViewCell(QWidget* parent = nullptr);
     ~tableViewCell() override;
