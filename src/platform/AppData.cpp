@@ -12,3 +12,5 @@ QString under(const char* folder)
 QString AppData::logDirectory() { return under("logs"); }
 
 QString AppData::crashReportDirectory() { return under("crash-reports"); }
+
+QString AppData::autosaveDirectory() { return under("autosave"); }

@@ -7,4 +7,6 @@
 namespace AppData {
 QString logDirectory();
 QString crashReportDirectory();
+// The family being typed, kept after every change.
+QString autosaveDirectory();
 } // namespace AppData

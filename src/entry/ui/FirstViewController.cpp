@@ -4,6 +4,7 @@
 #include "entry/MainFormRows.h"
 #include "entry/NameCapitalization.h"
 #include "entry/ui/ButtonTableViewCell.h"
+#include "entry/ui/FamilyMenu.h"
 #include "entry/ui/FatherSiblingViewController.h"
 #include "entry/ui/RemovableTableCell.h"
 #include "entry/ui/TableMarriedCell.h"
@@ -13,6 +14,7 @@
 #include "platform/Theme.h"
 
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,7 +24,7 @@ namespace {
 const QString alertTitle = QStringLiteral("Alert");
 const QString alertAction = QStringLiteral("ok");
 
-QWidget* makeHeader(QWidget* parent)
+QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
 {
     auto* header = new QWidget(parent);
     header->setObjectName(QStringLiteral("FormHeader"));
@@ -34,11 +36,15 @@ QWidget* makeHeader(QWidget* parent)
     auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
-    auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins(Theme::sideMargin, 20, Theme::sideMargin, 14);
-    layout->setSpacing(2);
-    layout->addWidget(title);
-    layout->addWidget(subtitle);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    *menu = new FamilyMenu(header);
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(Theme::sideMargin, 20, 4, 14);
+    layout->addLayout(texts, 1);
+    layout->addWidget((*menu)->button(), 0, Qt::AlignTop);
     return header;
 }
 
@@ -69,7 +75,9 @@ void FirstViewController::viewDidLoad()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(makeHeader(this));
+    FamilyMenu* menu = nullptr;
+    layout->addWidget(makeHeader(this, &menu));
+    m_familyMenu = menu;
     layout->addWidget(m_tableView, 1);
     m_tableView->reloadData();
 }
@@ -148,6 +156,7 @@ bool FirstViewController::textFieldShouldChange(TextField* field, const QString&
 {
     qDebug() << "text field" << field->tag();
     m_record.setName(field->tag(), newText);
+    emit recordChanged();
     return true;
 }
 
@@ -160,6 +169,7 @@ void FirstViewController::textFieldDidEndEditing(TextField* field)
     const QString name = capitalized(m_record.kinvoraVal[tag]);
     field->setText(name);
     m_record.setName(tag, name);
+    emit recordChanged();
 }
 
 bool FirstViewController::textFieldShouldReturn(TextField* field)
@@ -173,6 +183,13 @@ void FirstViewController::reload()
 {
     if (m_tableView)
         m_tableView->reloadData();
+    emit recordChanged();
+}
+
+void FirstViewController::setRecord(const FamilyRecord& record)
+{
+    m_record = record;
+    reload();
 }
 
 void FirstViewController::addSiblingCell()

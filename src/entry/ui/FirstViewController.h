@@ -2,6 +2,7 @@
 
 #include "core/FamilyRecord.h"
 #include "entry/FatherSiblingDelegate.h"
+#include "entry/ui/FamilyMenu.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 #include "platform/ViewController.h"
@@ -27,6 +28,10 @@ public:
     const FamilyRecord& record() const { return m_record; }
     bool validaForm() const { return m_validaForm; }
     TableView* tableView() const { return m_tableView; }
+    // The header's family actions (new, open, save, import, export).
+    FamilyMenu* familyMenu() const { return m_familyMenu; }
+    // Fills both forms with a family that passed the forms' rules.
+    void setRecord(const FamilyRecord& record);
 
     void viewDidLoad() override;
     bool shouldAutorotate() const override { return false; }
@@ -57,6 +62,8 @@ signals:
     void chartRequested();
     // Row 2: the father's-siblings form should open over this form.
     void fatherSiblingsRequested();
+    // A name, row or the father's siblings changed (the family is kept after each change).
+    void recordChanged();
 
 private:
     void configureButton(Button* button, const MainFormRow& row);
@@ -66,4 +73,5 @@ private:
     FamilyRecord m_record;
     bool m_validaForm = false;
     QPointer<TableView> m_tableView;
+    QPointer<FamilyMenu> m_familyMenu;
 };

@@ -5,6 +5,7 @@
 #include "entry/ui/FirstViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
+#include "shell/ui/FamilyFilesFlow.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ FirstViewController* AppFlow::makeEntryForm()
     auto document = std::make_shared<FamilyDocument>();
     connect(form, &FirstViewController::chartRequested, this, [this, form, document] { showChart(form, document); });
     connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
+    new FamilyFilesFlow(form, document, m_keptFolder);
     return form;
 }
 

@@ -28,6 +28,9 @@ public:
     // flow becomes the window's child and lives as long as it.
     PhoneWindow* createWindow();
 
+    // Where each entry form keeps its family after every change; none (the default) keeps nothing.
+    void setKeptFolder(const QString& folder) { m_keptFolder = folder; }
+
     const Storyboard& storyboard() const { return m_storyboard; }
     NavigationController* navigation() const { return m_navigation; }
 
@@ -43,4 +46,5 @@ private:
 
     Storyboard m_storyboard;
     QPointer<NavigationController> m_navigation;
+    QString m_keptFolder;
 };

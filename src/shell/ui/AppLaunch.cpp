@@ -7,9 +7,11 @@
 #include "platform/StartupProbe.h"
 #include "shell/ui/AppDelegate.h"
 #include "shell/ui/AppWindow.h"
+#include "shell/ui/FamilyFilesFlow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,7 +24,7 @@ int runApp()
     GAI::setSharedInstance(&analytics);
 
     AppDelegate delegate;
-    std::unique_ptr<PhoneWindow> window(createAppWindow());
+    std::unique_ptr<PhoneWindow> window(createAppWindow(AppData::autosaveDirectory()));
     delegate.setWindow(window.get());
     ApplicationLifecycle lifecycle(&delegate, window.get());
     lifecycle.launch();
@@ -30,6 +32,9 @@ int runApp()
     if (auto* navigation = qobject_cast<NavigationController*>(window->rootViewController()))
         StartupProbe::watch(navigation->topViewController());
     window->show();
+    // A family kept from the last run is offered back once the window is up.
+    if (auto* files = window->findChild<FamilyFilesFlow*>())
+        QTimer::singleShot(0, files, [files] { files->offerKeptFamily(); });
     const int status = QApplication::exec();
     window.reset();
     GAI::setSharedInstance(nullptr);

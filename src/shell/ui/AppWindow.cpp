@@ -1,4 +1,9 @@
 #include "shell/ui/AppWindow.h"
 #include "shell/ui/AppFlow.h"
 
-PhoneWindow* createAppWindow() { return (new AppFlow)->createWindow(); }
+PhoneWindow* createAppWindow(const QString& keptFolder)
+{
+    auto* flow = new AppFlow;
+    flow->setKeptFolder(keptFolder);
+    return flow->createWindow();
+}

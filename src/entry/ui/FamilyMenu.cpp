@@ -1,0 +1,46 @@
+#include "entry/ui/FamilyMenu.h"
+
+#include "platform/Button.h"
+#include "platform/Theme.h"
+
+#include <QMenu>
+
+FamilyMenu::FamilyMenu(QWidget* buttonParent)
+    : QObject(buttonParent)
+{
+    m_button = new Button(buttonParent);
+    m_button->setObjectName(QStringLiteral("familyMenuButton"));
+    m_button->setText(QStringLiteral("\u22EE")); // vertical ellipsis, the usual overflow mark
+    m_button->setAccessibleName(tr("Family menu"));
+    m_button->setToolTip(tr("Family menu"));
+    m_button->setFixedSize(Theme::touchTarget, Theme::touchTarget);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setFlat(true);
+    m_button->setFont(Theme::font(22, QFont::Bold));
+    m_button->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; border: none; background: transparent; }"
+                       "QPushButton:pressed { background: rgba(255, 255, 255, 0.2); "
+                       "border-radius: 22px; }"));
+
+    m_menu = new QMenu(buttonParent);
+    m_menu->setAccessibleName(tr("Family menu"));
+    m_menu->setFont(Theme::fieldFont());
+    const struct {
+        QString text;
+        void (FamilyMenu::*signal)();
+    } actions[] = {
+        { tr("New family"), &FamilyMenu::newFamilyRequested },
+        { tr("Open family…"), &FamilyMenu::openFamilyRequested },
+        { tr("Save family…"), &FamilyMenu::saveFamilyRequested },
+        { tr("Import GEDCOM…"), &FamilyMenu::importGedcomRequested },
+        { tr("Export GEDCOM…"), &FamilyMenu::exportGedcomRequested },
+    };
+    for (const auto& entry : actions) {
+        QAction* action = m_menu->addAction(entry.text);
+        connect(action, &QAction::triggered, this, entry.signal);
+    }
+    m_button->setAction([this](Button*) {
+        m_menu->popup(m_button->mapToGlobal(
+            QPoint(m_button->width() - m_menu->sizeHint().width(), m_button->height())));
+    });
+}

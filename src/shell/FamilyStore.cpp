@@ -1,0 +1,125 @@
+#include "shell/FamilyStore.h"
+
+#include "core/PhotoReader.h"
+#include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomWriter.h"
+#include "shell/FamilyFileWriter.h"
+#include "shell/GedcomPhotos.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FamilyStore", text);
+}
+
+// Photos are kept no larger than this a side: plenty for a 100-point box at any print scale.
+constexpr int keptPhotoSide = 2048;
+
+Result<void> writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Failure(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return {};
+}
+
+// Writes each named person's photo as PNG into the folder beside `path`; the
+// result maps person keys to paths relative to the file's folder. Photo names
+// come from the person keys only, never from anything the user typed.
+Result<QHash<QString, QString>> writePhotos(const FamilyDocument& document, const QString& path)
+{
+    QHash<QString, QString> relative;
+    const QDir folder(FamilyStore::photoFolderFor(path));
+    const QDir base = QFileInfo(path).absoluteDir();
+    for (auto it = document.photos.constBegin(); it != document.photos.constEnd(); ++it) {
+        const QImage image = document.photoOf(it.key());
+        if (image.isNull())
+            continue;
+        if (!folder.exists() && !QDir().mkpath(folder.path()))
+            return Failure(
+                tr("Could not make the photo folder %1").arg(QDir::toNativeSeparators(folder.path())));
+        QString name = it.key();
+        name.replace(u'/', u'-');
+        const QString file = folder.filePath(name + QStringLiteral(".png"));
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit())
+            return Failure(
+                tr("Could not save the photo %1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        relative.insert(it.key(), base.relativeFilePath(file));
+    }
+    return relative;
+}
+
+} // namespace
+
+namespace FamilyStore {
+
+QString photoFolderFor(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(info.completeBaseName() + tr(" photos"));
+}
+
+Result<void> save(const FamilyDocument& document, const QString& path)
+{
+    const Result<QHash<QString, QString>> photos = writePhotos(document, path);
+    if (!photos)
+        return Failure(photos.error());
+    return writeWhole(path, FamilyFileWriter::toJson(document.record, document.background, *photos));
+}
+
+Result<FamilyDocument, FamilyFileError> open(const QString& path)
+{
+    FamilyFileResult read = FamilyFileReader::read(path);
+    if (!read)
+        return Failure(read.error());
+    FamilyFile& file = *read;
+    if (const Result<void> photos = file.loadPhotos(keptPhotoSide); !photos)
+        return Failure(FamilyFileError { FamilyFileError::Kind::Unreadable, photos.error() });
+    FamilyDocument document;
+    document.record = file.record;
+    document.background = file.background;
+    for (auto it = file.photos.constBegin(); it != file.photos.constEnd(); ++it)
+        document.setPhoto(it.key(), it.value());
+    return document;
+}
+
+Result<void> exportGedcom(const FamilyDocument& document, const QString& path)
+{
+    const Result<QHash<QString, QString>> photos = writePhotos(document, path);
+    if (!photos)
+        return Failure(photos.error());
+    GedcomWriter::Options options;
+    options.date = QDate::currentDate();
+    options.version = QCoreApplication::applicationVersion().isEmpty()
+        ? options.version
+        : QCoreApplication::applicationVersion();
+    options.photos = *photos;
+    return writeWhole(path, GedcomWriter::write(document.record, options));
+}
+
+GedcomFamily fromGedcom(const GedcomData& data, qsizetype person, const QDir& gedcomFolder)
+{
+    GedcomFamily family;
+    const GedcomImport imported = GedcomFamilyMapper::map(data, person);
+    family.document.record = imported.record;
+    family.notes = data.notes + imported.notes;
+    const GedcomPhotos photos = GedcomPhotos::resolve(imported.photos, gedcomFolder, gedcomFolder);
+    family.notes += photos.notes;
+    for (auto it = photos.absolutePaths.constBegin(); it != photos.absolutePaths.constEnd(); ++it) {
+        const Result<QImage> image = PhotoReader::read(it.value(), keptPhotoSide);
+        if (image)
+            family.document.setPhoto(it.key(), *image);
+        else
+            family.notes << image.error();
+    }
+    return family;
+}
+
+} // namespace FamilyStore

@@ -1,0 +1,122 @@
+#include "shell/ui/GedcomPeopleViewController.h"
+
+#include "gedcom/GedcomPeople.h"
+#include "platform/Button.h"
+#include "platform/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScroller>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int individualRole = Qt::UserRole + 1;
+}
+
+GedcomPeopleViewController::GedcomPeopleViewController(
+    std::shared_ptr<const GedcomData> data, QWidget* parent)
+    : ViewController(parent)
+    , m_data(std::move(data))
+{
+    setObjectName(QStringLiteral("GedcomPeopleViewController"));
+}
+
+void GedcomPeopleViewController::viewDidLoad()
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::surface);
+    setPalette(palette);
+
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("PeopleHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#PeopleHeader { background: %1; }").arg(Theme::primary.name()));
+    auto* title = new QLabel(tr("Choose a person"), header);
+    title->setFont(Theme::titleFont());
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    auto* cancel = new Button(header);
+    cancel->setText(tr("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
+    cancel->setFlat(true);
+    cancel->setMinimumHeight(Theme::touchTarget);
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; }"));
+    cancel->setAction([this](Button*) { emit cancelled(); });
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(Theme::sideMargin, 12, 8, 12);
+    headerLayout->addWidget(title, 1);
+    headerLayout->addWidget(cancel);
+
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(tr("Search people"));
+    m_search->setAccessibleName(tr("Search people"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setFont(Theme::fieldFont());
+    m_search->setMinimumHeight(Theme::touchTarget);
+
+    m_model = new QStandardItemModel(this);
+    m_model->setColumnCount(1);
+    QList<QStandardItem*> items;
+    items.reserve(m_data->individuals.size());
+    for (qsizetype i = 0; i < m_data->individuals.size(); ++i) {
+        const GedcomIndividual& person = m_data->individuals[i];
+        QString text = person.name.isEmpty() ? tr("(no name)") : person.name;
+        const QString years = GedcomPeople::lifeYears(person);
+        if (!years.isEmpty())
+            text += QStringLiteral("  ") + years;
+        auto* item = new QStandardItem(text);
+        item->setEditable(false);
+        item->setData(i, individualRole);
+        item->setToolTip(u'@' + person.id + u'@');
+        items.append(item);
+    }
+    m_model->insertColumn(0, items);
+    m_filter = new QSortFilterProxyModel(this);
+    m_filter->setSourceModel(m_model);
+    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    m_list = new QListView(this);
+    m_list->setAccessibleName(tr("People"));
+    m_list->setModel(m_filter);
+    m_list->setUniformItemSizes(true);
+    m_list->setFont(Theme::fieldFont());
+    m_list->setSpacing(6);
+    QScroller::grabGesture(m_list->viewport(), QScroller::LeftMouseButtonGesture);
+
+    connect(m_search, &QLineEdit::textChanged, m_filter, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_list, &QListView::activated, this, [this] { chooseCurrent(); });
+    connect(m_list, &QListView::clicked, this, [this] { chooseCurrent(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (m_filter->rowCount() > 0) {
+            m_list->setCurrentIndex(m_filter->index(0, 0));
+            chooseCurrent();
+        }
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(Theme::sideMargin, 8, Theme::sideMargin, 8);
+    searchRow->addWidget(m_search);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_list, 1);
+}
+
+int GedcomPeopleViewController::visibleCount() const
+{
+    return m_filter ? m_filter->rowCount() : 0;
+}
+
+void GedcomPeopleViewController::chooseCurrent()
+{
+    const QModelIndex index = m_list->currentIndex();
+    if (!index.isValid())
+        return;
+    emit personChosen(index.data(individualRole).value<qsizetype>());
+}

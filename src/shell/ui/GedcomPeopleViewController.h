@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gedcom/GedcomData.h"
+#include "platform/ViewController.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+
+#include <memory>
+
+class QSortFilterProxyModel;
+class QStandardItemModel;
+
+// The people of an imported GEDCOM file, searchable by name, years or ID; the
+// person chosen is the one whose family fills the forms.
+class GedcomPeopleViewController : public ViewController {
+    Q_OBJECT
+public:
+    explicit GedcomPeopleViewController(std::shared_ptr<const GedcomData> data, QWidget* parent = nullptr);
+
+    void viewDidLoad() override;
+
+    QLineEdit* searchField() const { return m_search; }
+    QListView* list() const { return m_list; }
+    // Rows shown after the search (for tests and screen readers).
+    int visibleCount() const;
+
+signals:
+    void personChosen(qsizetype individual);
+    void cancelled();
+
+private:
+    void chooseCurrent();
+
+    std::shared_ptr<const GedcomData> m_data;
+    QPointer<QLineEdit> m_search;
+    QPointer<QListView> m_list;
+    QStandardItemModel* m_model = nullptr;
+    QSortFilterProxyModel* m_filter = nullptr;
+};
