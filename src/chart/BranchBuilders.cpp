@@ -1,6 +1,9 @@
 #include "chart/BranchBuilders.h"
+#include "chart/ChartGeometry.h"
 
 #include <optional>
+
+using namespace ChartGeometry;
 
 BranchBuilders::BranchBuilders(ChartBuildState& state)
     : m_state(state)
@@ -26,19 +29,19 @@ BranchDecoration BranchBuilders::setSibling2ChildWithKinvoraView(ViewId view, qi
             = m_state.box(m_state.level2Boxes, m == 0 ? model.level2 + 1 : model.level2 + 2);
         std::optional<QPointF> center;
         if (n == 1 && reference)
-            center = reference->center + QPointF(-100, 200);
+            center = reference->center + QPointF(-boxSide, levelSpacing);
         else if (n == 2 && first && reference)
-            center = reference->center + QPointF(0, 200);
+            center = reference->center + QPointF(0, levelSpacing);
         else if (n == 2 && !first && previous)
-            center = previous->center + QPointF(-200, 0);
+            center = previous->center + QPointF(-levelSpacing, 0);
         else if (n >= 3 && first && reference)
-            center = reference->center + QPointF(90, 200);
+            center = reference->center + QPointF(90, levelSpacing);
         else if (n >= 3 && !first && previous)
             center = previous->center + QPointF(-110, 0);
         if (center)
             box->center = *center;
     }
-    return decorate(view, 2500 + i);
+    return decorate(view, ChartTag::outerLeftCousinButton + i);
 }
 
 BranchDecoration BranchBuilders::setSibling4ChildWithKinvoraView(ViewId view, qint64 i)
@@ -56,17 +59,17 @@ BranchDecoration BranchBuilders::setSibling4ChildWithKinvoraView(ViewId view, qi
         const SceneView* reference = m_state.box(m_state.level2Boxes, qint64(m_state.level2Boxes.size()) - 2);
         std::optional<QPointF> center;
         if (n == 1 && reference)
-            center = reference->center + QPointF(100, 200);
+            center = reference->center + QPointF(boxSide, levelSpacing);
         else if (n >= 2 && first && reference)
-            center = reference->center + QPointF(0, 200);
+            center = reference->center + QPointF(0, levelSpacing);
         else if (n == 2 && !first && previous)
-            center = previous->center + QPointF(200, 0);
+            center = previous->center + QPointF(levelSpacing, 0);
         else if (n >= 3 && !first && previous)
             center = previous->center + QPointF(110, 0);
         if (center)
             box->center = *center;
     }
-    return decorate(view, 3500 + i);
+    return decorate(view, ChartTag::outerRightCousinButton + i);
 }
 
 BranchDecoration BranchBuilders::decorate(ViewId view, qint64 buttonTag)
@@ -78,6 +81,6 @@ BranchDecoration BranchBuilders::decorate(ViewId view, qint64 buttonTag)
     canvas.addSubview(view);
     canvas.addSubview(decoration.button);
     decoration.strip = canvas.addView(ChartBuildState::caption(center, QString(), QString()));
-    decoration.upLine = canvas.addConnector(QRectF(center.x(), center.y(), 3, -100));
+    decoration.upLine = canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -upLineLength));
     return decoration;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/ChartGeometry.h"
 #include "chart/ChartModel.h"
 #include "chart/SceneCanvas.h"
 
@@ -36,14 +37,15 @@ struct ChartBuildState {
         return boxes[size_t(index)];
     }
 
-    // A person box as first made: 100 x 100 at frame origin (100, 50).
+    // A person box as first made: a square at frame origin (100, 50).
     static SceneView personBox(qint64 tag, const QString& person)
     {
+        using ChartGeometry::boxSide;
         SceneView box;
         box.kind = ViewKind::Box;
         box.tag = tag;
-        box.size = QSizeF(100, 100);
-        box.center = QPointF(150, 100);
+        box.size = QSizeF(boxSide, boxSide);
+        box.center = QPointF(100, 50) + QPointF(boxSide / 2, boxSide / 2);
         box.person = person;
         return box;
     }
@@ -52,7 +54,7 @@ struct ChartBuildState {
         SceneView button;
         button.kind = ViewKind::Button;
         button.tag = tag;
-        button.size = QSizeF(100, 100);
+        button.size = QSizeF(ChartGeometry::boxSide, ChartGeometry::boxSide);
         button.center = center;
         button.person = person;
         return button;
@@ -62,8 +64,8 @@ struct ChartBuildState {
     {
         SceneView label;
         label.kind = ViewKind::Label;
-        label.size = QSizeF(100, 20);
-        label.center = boxCenter + QPointF(0, 60);
+        label.size = QSizeF(ChartGeometry::boxSide, ChartGeometry::captionHeight);
+        label.center = boxCenter + QPointF(0, ChartGeometry::captionOffset);
         label.text = text;
         label.person = person;
         return label;

@@ -1,10 +1,9 @@
 #include "chart/FatherSiblingLayout.h"
+#include "chart/ChartGeometry.h"
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
 
-namespace {
-constexpr double lineWidth = 3;
-}
+using namespace ChartGeometry;
 
 FatherSiblingLayout::FatherSiblingLayout(ChartBuildState& state)
     : m_state(state)
@@ -55,10 +54,10 @@ void FatherSiblingLayout::placeBoxes()
     ViewId before = father;
     for (qint64 k = 0; k < model.fatherleft; ++k) {
         const SceneView* q = canvas.view(before);
-        SceneView box = ChartBuildState::personBox(firstTag + 100 + k, leftPersons.value(k));
+        SceneView box = ChartBuildState::personBox(firstTag + ChartTag::leftUncleBox + k, leftPersons.value(k));
         box.center = QPointF(q->center.x() - 2 * q->size.width(), q->center.y());
         before = canvas.addView(std::move(box));
-        model.kinvoraTreeLevel2.append(firstTag + 100 + k);
+        model.kinvoraTreeLevel2.append(firstTag + ChartTag::leftUncleBox + k);
         m_state.level2Boxes.push_back(before);
     }
 
@@ -68,10 +67,10 @@ void FatherSiblingLayout::placeBoxes()
     before = twoParents ? m_state.level2Boxes[1] : father;
     for (qint64 k = 0; k < model.fatherright; ++k) {
         const SceneView* q = canvas.view(before);
-        SceneView box = ChartBuildState::personBox(rightTag + 200 + k, rightPersons.value(k));
+        SceneView box = ChartBuildState::personBox(rightTag + ChartTag::rightUncleBox + k, rightPersons.value(k));
         box.center = QPointF(q->center.x() + 2 * q->size.width(), q->center.y());
         before = canvas.addView(std::move(box));
-        model.kinvoraTreeLevel2.append(rightTag + 200 + k);
+        model.kinvoraTreeLevel2.append(rightTag + ChartTag::rightUncleBox + k);
         m_state.level2Boxes.push_back(before);
     }
 }
@@ -99,10 +98,10 @@ void FatherSiblingLayout::connectBoxes()
             ++model.TMarried;
             if (own && spouse) {
                 const SceneView* coupleLeft = model.isLeftSide(j) ? spouse : own;
-                canvas.addConnector(QRectF(coupleLeft->center.x(), coupleLeft->center.y(), 200, lineWidth));
+                canvas.addConnector(QRectF(coupleLeft->center.x(), coupleLeft->center.y(), levelSpacing, lineWidth));
                 if (model.childOf(j) > 0) {
                     canvas.addConnector(
-                        QRectF(coupleLeft->center.x() + 100, coupleLeft->center.y(), lineWidth, 100));
+                        QRectF(coupleLeft->center.x() + boxSide, coupleLeft->center.y(), lineWidth, upLineLength));
                 }
                 canvas.bringSubviewToFront(ownId);
                 canvas.bringSubviewToFront(spouseId);
@@ -111,17 +110,17 @@ void FatherSiblingLayout::connectBoxes()
             ++model.TUnmaried;
         }
         if (own)
-            canvas.addConnector(QRectF(own->center.x(), own->center.y(), lineWidth, -80));
+            canvas.addConnector(QRectF(own->center.x(), own->center.y(), lineWidth, -uncleUpLineLength));
     }
 
     const SceneView* father = m_state.box(m_state.level2Boxes, 0);
-    canvas.addConnector(QRectF(father->center.x(), father->center.y() - 80, lineWidth, 80));
+    canvas.addConnector(QRectF(father->center.x(), father->center.y() - uncleUpLineLength, lineWidth, uncleUpLineLength));
     const SceneView* start = m_state.box(m_state.level2Boxes, firstBoxIndexOf(n >= 3 ? 1 : 0));
     const SceneView* end = n == 1 ? father : m_state.box(m_state.level2Boxes, firstBoxIndexOf(n - 1));
     if (!start || !end)
         return;
-    model.connectionStartCor = start->center - QPointF(0, 80);
-    model.connectionEndCor = end->center - QPointF(0, 80);
+    model.connectionStartCor = start->center - QPointF(0, uncleUpLineLength);
+    model.connectionEndCor = end->center - QPointF(0, uncleUpLineLength);
     canvas.addConnector(QRectF(model.connectionStartCor.x(), model.connectionStartCor.y(),
         model.connectionEndCor.x() - model.connectionStartCor.x(), lineWidth));
 }
@@ -146,7 +145,7 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
     CousinGroup inner;
     CousinGroup outer;
     for (qint64 i = 0; i < count; ++i) {
-        const qint64 tag = firstLevel3Tag + (leftSide ? 500 : 600) + i;
+        const qint64 tag = firstLevel3Tag + (leftSide ? ChartTag::leftCousinBox : ChartTag::rightCousinBox) + i;
         const ViewId id = canvas.createView(ChartBuildState::personBox(tag, persons[i]));
         const ViewId previous = boxes.empty() ? noView : boxes.back();
         tags.append(tag);
@@ -166,9 +165,10 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
 
         const QPointF center = canvas.view(id)->center;
         const ViewId button = canvas.createView(
-            ChartBuildState::photoButton((leftSide ? 2000 : 3000) + i, center, persons[i]));
+            ChartBuildState::photoButton(
+            (leftSide ? ChartTag::leftCousinButton : ChartTag::rightCousinButton) + i, center, persons[i]));
         const ViewId label = canvas.addView(ChartBuildState::caption(center, names[i], persons[i]));
-        group.connectors.push_back(canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -100)));
+        group.connectors.push_back(canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -upLineLength)));
         canvas.addSubview(id);
         canvas.addSubview(button);
         group.views.insert(group.views.end(), { label, id, button });
@@ -198,17 +198,17 @@ void FatherSiblingLayout::placeInnerCousin(
         if (c == 1)
             dx = leftSide ? -300 : 300;
         else if (c == 2)
-            dx = leftSide ? -200 : 200;
+            dx = leftSide ? -levelSpacing : levelSpacing;
         else
             dx = leftSide || !oneParent ? 30 : 160;
-        box.center = a->center + QPointF(dx, 200);
+        box.center = a->center + QPointF(dx, levelSpacing);
         return;
     }
     if (!p)
         return;
     double dx = 0;
     if (c == 2)
-        dx = leftSide ? -200 : 200;
+        dx = leftSide ? -levelSpacing : levelSpacing;
     else if (leftSide)
         dx = c == 4 ? -120 : -180;
     else
@@ -221,7 +221,7 @@ qsizetype FatherSiblingLayout::addGroupBar(const CousinGroup& group)
     const SceneView* first = m_state.canvas.view(group.firstBox);
     const SceneView* last = m_state.canvas.view(group.lastBox);
     return m_state.canvas.addConnector(
-        QRectF(first->center.x(), first->center.y() - 100, last->center.x() - first->center.x(), lineWidth));
+        QRectF(first->center.x(), first->center.y() - upLineLength, last->center.x() - first->center.x(), lineWidth));
 }
 
 void FatherSiblingLayout::separateOuterGroup(

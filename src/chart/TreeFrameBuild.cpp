@@ -1,13 +1,14 @@
 #include "chart/TreeFrameBuild.h"
 
 #include "chart/ChartExtent.h"
+#include "chart/ChartGeometry.h"
 #include "chart/FatherSiblingLayout.h"
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
 
-namespace {
+using namespace ChartGeometry;
 
-constexpr double lineWidth = 3;
+namespace {
 
 double widthOf(const SceneView& view)
 {
@@ -16,7 +17,7 @@ double widthOf(const SceneView& view)
 
 QRectF upLine(const SceneView& box)
 {
-    return QRectF(box.center.x(), box.center.y() - 100, lineWidth, 100);
+    return QRectF(box.center.x(), box.center.y() - upLineLength, lineWidth, upLineLength);
 }
 
 } // namespace
@@ -117,8 +118,26 @@ void TreeFrameBuild::layoutLevel3()
         SceneView* after = m_state.box(row, k);
         SceneView* box = m_state.box(row, k - 1);
         if (after && box)
-            box->center = QPointF(after->center.x() - 200, after->center.y());
+            box->center = QPointF(after->center.x() - levelSpacing, after->center.y());
     }
+}
+
+ViewId TreeFrameBuild::placeCoupleAbove(
+    const SceneView& below, SceneView& first, const std::vector<ViewId>& boxes, qint64 count)
+{
+    SceneCanvas& canvas = m_state.canvas;
+    const double w = widthOf(below);
+    first.center = QPointF(below.center.x() - w, below.center.y() - 2 * w);
+    ViewId secondId = noView;
+    double barLength = widthOf(first);
+    if (count >= 2) {
+        secondId = m_state.boxId(boxes, 1);
+        if (SceneView* second = canvas.view(secondId))
+            second->center = QPointF(below.center.x() + w, first.center.y());
+        barLength = 2 * widthOf(first);
+    }
+    canvas.addConnector(QRectF(first.center.x(), first.center.y(), barLength, lineWidth));
+    return secondId;
 }
 
 void TreeFrameBuild::layoutParents()
@@ -132,22 +151,11 @@ void TreeFrameBuild::layoutParents()
     if (model.level2 < 1 || !user || !first)
         return;
     SceneCanvas& canvas = m_state.canvas;
-    const double w = widthOf(*user);
-    first->center = QPointF(user->center.x() - w, user->center.y() - 2 * w);
-
-    ViewId secondId = noView;
-    if (model.level2 >= 2) {
-        secondId = m_state.boxId(m_state.level2Boxes, 1);
-        if (SceneView* second = canvas.view(secondId))
-            second->center = QPointF(user->center.x() + w, first->center.y());
-        canvas.addConnector(QRectF(first->center.x(), first->center.y(), 2 * widthOf(*first), lineWidth));
-    } else {
-        canvas.addConnector(QRectF(first->center.x(), first->center.y(), widthOf(*first), lineWidth));
-    }
+    const ViewId secondId = placeCoupleAbove(*user, *first, m_state.level2Boxes, model.level2);
     // With father's siblings the line is stretched after the shift (see shiftLowerLevels).
-    const double dropX = model.fatherSiblingCount() > 0 ? first->center.x() + 100 : user->center.x();
+    const double dropX = model.fatherSiblingCount() > 0 ? first->center.x() + boxSide : user->center.x();
     m_parentDropLine = canvas.addConnector(
-        QRectF(dropX, first->center.y(), lineWidth, (user->center.y() - 100) - first->center.y()));
+        QRectF(dropX, first->center.y(), lineWidth, (user->center.y() - upLineLength) - first->center.y()));
     canvas.bringSubviewToFront(firstId);
     canvas.bringSubviewToFront(userId);
     if (secondId != noView)
@@ -164,17 +172,7 @@ void TreeFrameBuild::layoutGrandparents()
     if (model.level1 < 1 || model.level2 < 1 || !parent || !first)
         return;
     SceneCanvas& canvas = m_state.canvas;
-    const double w = widthOf(*parent);
-    first->center = QPointF(parent->center.x() - w, parent->center.y() - 2 * w);
-    ViewId secondId = noView;
-    if (model.level1 >= 2) {
-        secondId = m_state.boxId(m_state.level1Boxes, 1);
-        if (SceneView* second = canvas.view(secondId))
-            second->center = QPointF(parent->center.x() + w, first->center.y());
-        canvas.addConnector(QRectF(first->center.x(), first->center.y(), 2 * widthOf(*first), lineWidth));
-    } else {
-        canvas.addConnector(QRectF(first->center.x(), first->center.y(), widthOf(*first), lineWidth));
-    }
+    const ViewId secondId = placeCoupleAbove(*parent, *first, m_state.level1Boxes, model.level1);
     canvas.addConnector(QRectF(first->center.x() + widthOf(*first), first->center.y(), lineWidth,
         parent->center.y() - first->center.y()));
     canvas.bringSubviewToFront(firstId);
@@ -192,10 +190,11 @@ void TreeFrameBuild::shiftLowerLevels()
 {
     const ChartModel& model = m_state.model;
     double shift = 0;
+    // One level down for the cousins' row, another when cousins hang on both sides.
     if (model.fatherleft > 0 || model.fatherright > 0)
-        shift += 200;
+        shift += levelSpacing;
     if (model.fatherleft > 0 && model.fatherright > 0)
-        shift += 200;
+        shift += levelSpacing;
     if (shift != 0) {
         for (ViewId id : m_state.level3Boxes)
             m_state.canvas.moveView(id, QPointF(0, shift));
@@ -206,7 +205,7 @@ void TreeFrameBuild::shiftLowerLevels()
     // user's generation moved down.
     const SceneView* user = m_state.box(m_state.level3Boxes, qint64(m_state.level3Boxes.size()) / 2);
     if (QRectF* drop = m_state.canvas.connector(m_parentDropLine); drop && user)
-        drop->setHeight((user->center.y() - 100) - drop->y());
+        drop->setHeight((user->center.y() - upLineLength) - drop->y());
 }
 
 void TreeFrameBuild::connectLevel3()
@@ -228,7 +227,7 @@ void TreeFrameBuild::connectLevel3()
             }
         }
         if (const SceneView* lastBox = m_state.box(row, count - 1); count > 1 && lastBox) {
-            canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - 100,
+            canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - upLineLength,
                 lastBox->center.x() - firstBox->center.x(), lineWidth));
         }
         return;
@@ -259,7 +258,7 @@ void TreeFrameBuild::connectLevel3()
     // and it stops at the user's box unless brothers or sisters stand right of the spouse.
     if (count > 2) {
         const SceneView* end = count <= 4 ? canvas.view(row[size_t(middle)]) : canvas.view(row.back());
-        canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - 100,
+        canvas.addConnector(QRectF(firstBox->center.x(), firstBox->center.y() - upLineLength,
             end->center.x() - firstBox->center.x(), lineWidth));
     }
 }
@@ -304,7 +303,7 @@ void TreeFrameBuild::layoutChildren()
     }
     const SceneView* firstChild = canvas.view(children.front());
     const SceneView* lastChild = canvas.view(children.back());
-    canvas.addConnector(QRectF(firstChild->center.x(), firstChild->center.y() - 100,
+    canvas.addConnector(QRectF(firstChild->center.x(), firstChild->center.y() - upLineLength,
         lastChild->center.x() - firstChild->center.x(), lineWidth));
 }
 
@@ -404,21 +403,15 @@ void TreeFrameBuild::addLabelAndButton(
 void TreeFrameBuild::addLabelsAndButtons()
 {
     const ChartModel& model = m_state.model;
-    for (qint64 k = 0; k < qint64(m_state.level1Boxes.size()); ++k) {
-        const Caption caption = level1Caption(model, k);
-        addLabelAndButton(m_state.level1Boxes[size_t(k)], 25, caption.text, caption.person);
-    }
-    for (qint64 k = 0; k < qint64(m_state.level2Boxes.size()); ++k) {
-        const Caption caption = level2Caption(model, k);
-        addLabelAndButton(m_state.level2Boxes[size_t(k)], 50, caption.text, caption.person);
-    }
+    const auto addRow = [this](int level, const std::vector<ViewId>& boxes, auto captionOf) {
+        for (qint64 k = 0; k < qint64(boxes.size()); ++k) {
+            const Caption caption = captionOf(k);
+            addLabelAndButton(boxes[size_t(k)], ChartTag::buttonOffsetOfLevel[level], caption.text, caption.person);
+        }
+    };
+    addRow(1, m_state.level1Boxes, [&](qint64 k) { return level1Caption(model, k); });
+    addRow(2, m_state.level2Boxes, [&](qint64 k) { return level2Caption(model, k); });
     const qint64 count = qint64(m_state.level3Boxes.size());
-    for (qint64 k = 0; k < count; ++k) {
-        const Caption caption = level3Caption(model, k, count);
-        addLabelAndButton(m_state.level3Boxes[size_t(k)], 70, caption.text, caption.person);
-    }
-    for (qint64 k = 0; k < qint64(m_state.level4Boxes.size()); ++k) {
-        const Caption caption = level4Caption(model, k);
-        addLabelAndButton(m_state.level4Boxes[size_t(k)], 120, caption.text, caption.person);
-    }
+    addRow(3, m_state.level3Boxes, [&](qint64 k) { return level3Caption(model, k, count); });
+    addRow(4, m_state.level4Boxes, [&](qint64 k) { return level4Caption(model, k); });
 }
