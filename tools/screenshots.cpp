@@ -72,6 +72,22 @@ int main(int argc, char** argv)
     form->FormValidation();
     pump();
     save(window, dir, "03-chart");
+
+    auto* chart = qobject_cast<TreeFrameViewController*>(navigation->topViewController());
+    chart->didTapOption();
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), { 0, 0 });
+    pump();
+    save(window, dir, "04-chart-backgrounds");
+    chart->didSelectItemAtIndex(chart->collectionView(), 4);
+    pump();
+    save(window, dir, "05-chart-picture");
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), { 0, 1 });
+    chart->didSelectItemAtIndex(chart->collectionView(), 11);
+    pump();
+    save(window, dir, "06-chart-colour");
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), { 0, 2 });
+    pump();
+    save(window, dir, "07-preview");
     delete window;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QScroller>
 
@@ -24,6 +25,7 @@ CollectionView::CollectionView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_strip->setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QHBoxLayout(m_strip);
     layout->setContentsMargins(m_spacing, 0, m_spacing, 0);
@@ -93,6 +95,22 @@ void CollectionView::selectItem(int item)
 {
     if (m_delegate && item >= 0 && item < m_cells.size())
         m_delegate->didSelectItemAtIndex(this, item);
+}
+
+void CollectionView::setBackgroundColor(const QColor& color, int cornerRadius)
+{
+    m_backgroundColor = color;
+    m_cornerRadius = cornerRadius;
+    viewport()->update();
+}
+
+void CollectionView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    painter.drawRoundedRect(QRectF(viewport()->rect()), m_cornerRadius, m_cornerRadius);
 }
 
 void CollectionView::setItemSize(const QSize& size) { m_itemSize = size; }

@@ -47,11 +47,14 @@ public:
     // Taps on a cell select its item (also used by tests and accessibility).
     void selectItem(int item);
 
+    // Drawn behind the items: a colour (transparent for none) with rounded corners.
+    void setBackgroundColor(const QColor& color, int cornerRadius = 0);
     void setItemSize(const QSize& size);
     void setSpacing(int spacing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CollectionViewDataSource* m_dataSource = nullptr;
@@ -63,6 +66,8 @@ private:
     int m_spacing = 12;
     QPoint m_pressPosition;
     bool m_dragged = false;
+    QColor m_backgroundColor = Qt::transparent;
+    int m_cornerRadius = 0;
 };
 
 // One item of a collection view: a button, so a tap or a screen reader's press selects it.

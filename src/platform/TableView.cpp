@@ -264,6 +264,17 @@ void TableView::updateScrollRange()
 
 void TableView::scrollContentsBy(int, int) { layoutVisibleCells(false); }
 
+bool TableView::viewportEvent(QEvent* event)
+{
+    // The viewport can get its final size after the table's own resize (a table
+    // sized while hidden): lay the rows out for the size it really has.
+    if (event->type() == QEvent::Resize) {
+        updateScrollRange();
+        layoutVisibleCells(true);
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void TableView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -271,10 +282,21 @@ void TableView::resizeEvent(QResizeEvent* event)
     layoutVisibleCells(true);
 }
 
+void TableView::setBackgroundColor(const QColor& color, int cornerRadius)
+{
+    m_backgroundColor = color;
+    m_cornerRadius = cornerRadius;
+    viewport()->setAutoFillBackground(false);
+    viewport()->update();
+}
+
 void TableView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Theme::background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor.isValid() ? m_backgroundColor : Theme::background);
+    painter.drawRoundedRect(QRectF(viewport()->rect()), m_cornerRadius, m_cornerRadius);
     if (!m_separatorsBelowLastRow)
         return;
     // Empty rows below the content, as a phone's plain table draws them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -62,6 +63,9 @@ public:
     void setSectionHeaderHeight(int height);
     // An empty footer: no separator lines are drawn below the last row.
     void setTableFooterView(QWidget* footer);
+    // What the table draws behind its rows: a colour (transparent for none) in a
+    // rectangle with rounded corners (0: square).
+    void setBackgroundColor(const QColor& color, int cornerRadius = 0);
 
     int numberOfSections() const { return static_cast<int>(m_sectionRows.size()); }
     int numberOfRows(int section) const;
@@ -75,6 +79,7 @@ public:
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -102,4 +107,6 @@ private:
     int m_rowHeight;
     int m_sectionHeaderHeight = 0;
     bool m_separatorsBelowLastRow = true;
+    QColor m_backgroundColor;
+    int m_cornerRadius = 0;
 };

@@ -41,8 +41,8 @@ QToolButton* barButton(const QString& iconName, const QString& name, QWidget* pa
 }
 
 // The dark, rounded surface the menu and the strip float on over the chart.
-const QString overlayStyle = QStringLiteral(
-    "QAbstractScrollArea { background: rgba(38, 50, 56, 235); border: none; border-radius: 14px; }");
+const QColor overlayColor(38, 50, 56, 235);
+constexpr int overlayRadius = 14;
 
 } // namespace
 
@@ -108,8 +108,7 @@ void TreeFrameViewController::viewDidLoad()
     m_hidetable = new TableView(this);
     m_hidetable->setObjectName(QStringLiteral("Hidetable"));
     m_hidetable->setAccessibleName(tr("Options menu"));
-    m_hidetable->setStyleSheet(overlayStyle);
-    m_hidetable->viewport()->setAutoFillBackground(false);
+    m_hidetable->setBackgroundColor(overlayColor, overlayRadius);
     m_hidetable->setRowHeight(menuRowHeight);
     m_hidetable->setTableFooterView(new QWidget(m_hidetable));
     m_hidetable->registerCell(custom::reuseIdentifier, [] { return new custom; });
@@ -120,7 +119,7 @@ void TreeFrameViewController::viewDidLoad()
 
     m_collectionView = new CollectionView(this);
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
-    m_collectionView->setStyleSheet(overlayStyle);
+    m_collectionView->setBackgroundColor(overlayColor, overlayRadius);
     m_collectionView->setItemSize(QSize(collectionviewCell::side, collectionviewCell::side));
     m_collectionView->registerCell(collectionviewCell::reuseIdentifier, [] { return new collectionviewCell; });
     m_collectionView->setDataSource(this);
@@ -239,9 +238,7 @@ TableViewCell* TreeFrameViewController::cellForRowAtIndexPath(TableView*, IndexP
 {
     auto* cell = static_cast<custom*>(m_hidetable->dequeueReusableCell(custom::reuseIdentifier, indexPath));
     const QString text = OptionArr.value(indexPath.row);
-    QPalette p = cell->textLabel->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    cell->textLabel->setPalette(p);
+    cell->textLabel->setStyleSheet(QStringLiteral("color: white;"));
     cell->textLabel->setText(text);
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     cell->setAccessibleName(text);

@@ -1,7 +1,6 @@
 #include "chart/ui/custom.h"
 #include "platform/Theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 custom::custom(QWidget* parent)
@@ -9,11 +8,15 @@ custom::custom(QWidget* parent)
     , textLabel(new QLabel(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    textLabel->setFont(Theme::fieldFont());
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(Theme::sideMargin + 4, 0, Theme::sideMargin, 0);
-    layout->addWidget(textLabel);
-    setSeparatorVisible(false);
-    setActsAsButton(true);
     setAutoFillBackground(false);
+    setActsAsButton(true);
+    textLabel->setFont(Theme::fieldFont());
+}
+
+void custom::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    // The label fills the row but for the margins; set here so a cell made while
+    // its table was hidden is laid out the moment it gets its size.
+    textLabel->setGeometry(rect().adjusted(Theme::sideMargin + 4, 0, -Theme::sideMargin, 0));
 }

@@ -13,4 +13,7 @@ public:
     explicit custom(QWidget* parent = nullptr);
 
     QLabel* textLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
