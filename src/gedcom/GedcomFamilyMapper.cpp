@@ -33,12 +33,18 @@ QString label(Person person)
                                   : person->name + QStringLiteral(" (") + ref(person->id) + u')';
 }
 
+// The people a note names: the first few, then how many more, so a family of
+// thousands still gives a note one can read.
 QString nameList(const QList<Person>& people)
 {
+    constexpr qsizetype shown = 20;
     QStringList names;
-    for (Person p : people)
-        names << label(p);
-    return names.join(QStringLiteral(", "));
+    for (qsizetype i = 0; i < people.size() && i < shown; ++i)
+        names << label(people[i]);
+    QString list = names.join(QStringLiteral(", "));
+    if (people.size() > shown)
+        list += tr(" and %1 more").arg(people.size() - shown);
+    return list;
 }
 
 class Mapper {
@@ -152,8 +158,10 @@ private:
     void missing(const QString& id, const QString& from)
     {
         const QString entry = tr("%1 (from %2)").arg(ref(id), ref(from));
-        if (!m_missing.contains(entry))
+        if (!m_missingSeen.contains(entry)) {
+            m_missingSeen.insert(entry);
             m_missing.append(entry);
+        }
     }
 
     // The FAMC marked as the birth family, else the first; pointers to missing
@@ -185,9 +193,12 @@ private:
     Family firstSpouseFamily(Person person)
     {
         QList<Family> families;
+        QSet<Family> seen;
         for (const QString& id : person->spouseOf) {
-            if (Family f = family(id, person->id); f && !families.contains(f))
+            if (Family f = family(id, person->id); f && !seen.contains(f)) {
+                seen.insert(f);
                 families.append(f);
+            }
         }
         if (families.isEmpty())
             return nullptr;
@@ -367,6 +378,7 @@ private:
     const GedcomData& m_data;
     GedcomImport m_import;
     QStringList m_missing;
+    QSet<QString> m_missingSeen;
 };
 
 } // namespace

@@ -311,3 +311,27 @@ TEST(GedcomFamilyMapper, EveryGeneratedFileGivesARecordTheFormsAccept)
 }
 
 } // namespace
+
+namespace {
+
+// Families far larger than any real one still import, with notes one can read.
+TEST(GedcomFamilyMapper, HugeFamiliesGiveShortNotes)
+{
+    QByteArray body = "0 @I1@ INDI\n1 NAME Self\n1 FAMC @F1@\n0 @I2@ INDI\n1 NAME Dad\n1 FAMC @F2@\n"
+                      "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n";
+    constexpr int many = 50000;
+    for (int k = 0; k < many; ++k)
+        body += "1 CHIL @GONE" + QByteArray::number(k) + "@\n";
+    body += "0 @F2@ FAM\n1 CHIL @I2@\n";
+    for (int k = 0; k < many; ++k)
+        body += "1 CHIL @U" + QByteArray::number(k) + "@\n";
+    for (int k = 0; k < many; ++k)
+        body += "0 @U" + QByteArray::number(k) + "@ INDI\n1 NAME Uncle\n";
+    const GedcomImport i = import(body);
+    EXPECT_EQ(i.record.finalArraySibling.size(), 4);
+    EXPECT_TRUE(noted(i, "50000 pointer")) << i.notes.join(u'\n').left(500).toStdString();
+    EXPECT_TRUE(noted(i, "and 49976 more"));
+    EXPECT_LT(i.notes.join(u'\n').size(), 4000);
+}
+
+} // namespace

@@ -162,7 +162,7 @@ TEST_F(FamilyMenuTest, ImportOfAFileThatIsNotGedcomIsAnAlert)
     choose(QStringLiteral("Import GEDCOM…"));
     ASSERT_TRUE(read.wait(20000));
     EXPECT_TRUE(app.alerts().lastMessage().contains(QLatin1String("not a GEDCOM file")));
-    EXPECT_FALSE(flow->peopleList());
+    EXPECT_FALSE(app.form()->presentedViewController()) << "the list of people is closed";
 }
 
 TEST_F(FamilyMenuTest, ExportWritesGedcomTheImporterReadsBack)

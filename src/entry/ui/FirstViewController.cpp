@@ -14,7 +14,7 @@
 #include "platform/Theme.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,15 +36,16 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
+    // The menu sits beside the title; the subtitle has the header's full width.
     *menu = new FamilyMenu(header);
-    auto* layout = new QHBoxLayout(header);
-    layout->setContentsMargins(Theme::sideMargin, 20, 4, 14);
-    layout->addLayout(texts, 1);
-    layout->addWidget((*menu)->button(), 0, Qt::AlignTop);
+    auto* layout = new QGridLayout(header);
+    layout->setContentsMargins(Theme::sideMargin, 14, 4, 14);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(title, 0, 0, Qt::AlignVCenter);
+    layout->addWidget((*menu)->button(), 0, 1);
+    layout->addWidget(subtitle, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
     return header;
 }
 
@@ -134,8 +135,9 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
-        nameCell->btnExpendCell->setToolTip(
-            row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters") : tr("Add"));
+        nameCell->btnExpendCell->setToolTip(row.action == MainRowAction::OpenFatherSiblings
+                ? tr("Father's brothers and sisters")
+                : tr("Add"));
     } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
         configureField(removable->txtFieldVal, row);
         configureButton(removable->RemoveCell, row);
@@ -147,8 +149,8 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
         configureButton(buttonCell->btnGetTree, row);
     }
     if (cell)
-        cell->setSelectionStyle(row.selectable ? TableViewCell::SelectionStyle::Default
-                                               : TableViewCell::SelectionStyle::None);
+        cell->setSelectionStyle(
+            row.selectable ? TableViewCell::SelectionStyle::Default : TableViewCell::SelectionStyle::None);
     return cell;
 }
 

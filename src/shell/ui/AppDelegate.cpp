@@ -43,7 +43,10 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(const QVariantMap&)
     return true;
 }
 
-void AppDelegate::applicationWillEnterForeground() { qInfo("applicationWillEnterForeground"); }
+void AppDelegate::applicationWillEnterForeground()
+{
+    qInfo("applicationWillEnterForeground");
+}
 
 void AppDelegate::applicationDidBecomeActive()
 {
@@ -66,6 +69,7 @@ void AppDelegate::tellAboutEarlierCrash(const QString&)
         over = navigation->topViewController();
     if (over)
         over->presentAlert(tr("Sorry about that"),
-            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was sent."),
+            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was "
+               "sent."),
             tr("OK"));
 }

@@ -148,16 +148,32 @@ void FamilyFilesFlow::importGedcom()
         m_form, tr("Import GEDCOM"), tr("GEDCOM files (*.ged *.GED *.gedcom)"));
     if (path.isEmpty())
         return;
-    // Large trees take a moment to read: off the main thread, the answer comes back on it.
+    // The list opens at once and shows the file being read; large trees take a
+    // moment, read off the main thread, and the answer comes back on it.
+    auto* people = new GedcomPeopleViewController(QFileInfo(path).fileName());
+    m_people = people;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    auto data = std::make_shared<std::shared_ptr<const GedcomData>>();
+    connect(people, &GedcomPeopleViewController::cancelled, this,
+        [this] { m_form->dismissViewController(true); });
+    connect(people, &GedcomPeopleViewController::personChosen, this, [this, data, folder](qsizetype person) {
+        FamilyStore::GedcomFamily family = FamilyStore::fromGedcom(**data, person, folder);
+        m_form->dismissViewController(true);
+        fill(family.document);
+        if (!family.notes.isEmpty())
+            m_form->presentAlert(tr("Imported"), family.notes.join(QStringLiteral("\n\n")), tr("OK"));
+    });
+    m_form->presentViewController(people, true);
+
     m_reading = true;
     QPointer<FamilyFilesFlow> self(this);
-    QThread* reader = QThread::create([self, path] {
+    QThread* reader = QThread::create([self, path, data] {
         auto read = std::make_shared<GedcomReadResult>(GedcomReader::read(path));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, read, path] {
+            [self, read, data] {
                 if (self)
-                    self->showPeople(*read, path);
+                    self->showPeople(*read, data);
             },
             Qt::QueuedConnection);
     });
@@ -165,29 +181,21 @@ void FamilyFilesFlow::importGedcom()
     reader->start();
 }
 
-void FamilyFilesFlow::showPeople(const GedcomReadResult& read, const QString& path)
+void FamilyFilesFlow::showPeople(
+    const GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data)
 {
     m_reading = false;
     if (!m_form)
         return;
     if (!read) {
+        if (m_people && m_form->presentedViewController() == m_people)
+            m_form->dismissViewController(false);
         alert(read.error().message);
         emit gedcomRead();
         return;
     }
-    auto data = std::make_shared<const GedcomData>(*read);
-    auto* people = new GedcomPeopleViewController(data);
-    m_people = people;
-    const QDir folder = QFileInfo(path).absoluteDir();
-    connect(people, &GedcomPeopleViewController::cancelled, this,
-        [this] { m_form->dismissViewController(true); });
-    connect(people, &GedcomPeopleViewController::personChosen, this, [this, data, folder](qsizetype person) {
-        FamilyStore::GedcomFamily family = FamilyStore::fromGedcom(*data, person, folder);
-        m_form->dismissViewController(true);
-        fill(family.document);
-        if (!family.notes.isEmpty())
-            m_form->presentAlert(tr("Imported"), family.notes.join(QStringLiteral("\n\n")), tr("OK"));
-    });
-    m_form->presentViewController(people, true);
+    *data = std::make_shared<const GedcomData>(*read);
+    if (m_people)
+        m_people->setPeople(*data);
     emit gedcomRead();
 }

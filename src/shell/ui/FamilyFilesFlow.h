@@ -37,7 +37,8 @@ private:
     void importGedcom();
     void exportGedcom();
     void keep();
-    void showPeople(const GedcomReadResult& read, const QString& path);
+    void showPeople(
+        const GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data);
     void fill(const FamilyDocument& document);
     void alert(const QString& message);
     QString suggestedName(const QString& extension) const;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QScroller>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -17,10 +18,9 @@ namespace {
 constexpr int individualRole = Qt::UserRole + 1;
 }
 
-GedcomPeopleViewController::GedcomPeopleViewController(
-    std::shared_ptr<const GedcomData> data, QWidget* parent)
+GedcomPeopleViewController::GedcomPeopleViewController(const QString& fileName, QWidget* parent)
     : ViewController(parent)
-    , m_data(std::move(data))
+    , m_fileName(fileName)
 {
     setObjectName(QStringLiteral("GedcomPeopleViewController"));
 }
@@ -43,6 +43,7 @@ void GedcomPeopleViewController::viewDidLoad()
     cancel->setText(tr("Cancel"));
     cancel->setAccessibleName(tr("Cancel"));
     cancel->setFlat(true);
+    cancel->setFont(Theme::fieldFont());
     cancel->setMinimumHeight(Theme::touchTarget);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; }"));
     cancel->setAction([this](Button*) { emit cancelled(); });
@@ -59,22 +60,6 @@ void GedcomPeopleViewController::viewDidLoad()
     m_search->setMinimumHeight(Theme::touchTarget);
 
     m_model = new QStandardItemModel(this);
-    m_model->setColumnCount(1);
-    QList<QStandardItem*> items;
-    items.reserve(m_data->individuals.size());
-    for (qsizetype i = 0; i < m_data->individuals.size(); ++i) {
-        const GedcomIndividual& person = m_data->individuals[i];
-        QString text = person.name.isEmpty() ? tr("(no name)") : person.name;
-        const QString years = GedcomPeople::lifeYears(person);
-        if (!years.isEmpty())
-            text += QStringLiteral("  ") + years;
-        auto* item = new QStandardItem(text);
-        item->setEditable(false);
-        item->setData(i, individualRole);
-        item->setToolTip(u'@' + person.id + u'@');
-        items.append(item);
-    }
-    m_model->insertColumn(0, items);
     m_filter = new QSortFilterProxyModel(this);
     m_filter->setSourceModel(m_model);
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -85,6 +70,8 @@ void GedcomPeopleViewController::viewDidLoad()
     m_list->setUniformItemSizes(true);
     m_list->setFont(Theme::fieldFont());
     m_list->setSpacing(6);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideRight);
     QScroller::grabGesture(m_list->viewport(), QScroller::LeftMouseButtonGesture);
 
     connect(m_search, &QLineEdit::textChanged, m_filter, &QSortFilterProxyModel::setFilterFixedString);
@@ -105,7 +92,54 @@ void GedcomPeopleViewController::viewDidLoad()
     searchRow->setContentsMargins(Theme::sideMargin, 8, Theme::sideMargin, 8);
     searchRow->addWidget(m_search);
     layout->addLayout(searchRow);
+
+    // Until the people arrive: what is happening, with a busy bar.
+    m_reading = new QWidget(this);
+    auto* readingLayout = new QVBoxLayout(m_reading);
+    readingLayout->setContentsMargins(Theme::sideMargin, 24, Theme::sideMargin, 24);
+    auto* label = new QLabel(tr("Reading %1…").arg(m_fileName), m_reading);
+    label->setFont(Theme::secondaryFont());
+    label->setWordWrap(true);
+    auto* busy = new QProgressBar(m_reading);
+    busy->setRange(0, 0);
+    busy->setAccessibleName(tr("Reading the file"));
+    busy->setTextVisible(false);
+    readingLayout->addWidget(label);
+    readingLayout->addWidget(busy);
+    readingLayout->addStretch(1);
+    layout->addWidget(m_reading, 1);
     layout->addWidget(m_list, 1);
+    m_list->hide();
+    m_search->setEnabled(false);
+    if (m_data)
+        setPeople(m_data);
+}
+
+void GedcomPeopleViewController::setPeople(std::shared_ptr<const GedcomData> data)
+{
+    m_data = std::move(data);
+    if (!m_model || !m_data)
+        return;
+    QList<QStandardItem*> items;
+    items.reserve(m_data->individuals.size());
+    for (qsizetype i = 0; i < m_data->individuals.size(); ++i) {
+        const GedcomIndividual& person = m_data->individuals[i];
+        QString text = person.name.isEmpty() ? tr("(no name)") : person.name;
+        const QString years = GedcomPeople::lifeYears(person);
+        if (!years.isEmpty())
+            text += QStringLiteral("  ") + years;
+        auto* item = new QStandardItem(text);
+        item->setEditable(false);
+        item->setData(i, individualRole);
+        item->setToolTip(u'@' + person.id + u'@');
+        items.append(item);
+    }
+    m_model->clear();
+    m_model->insertColumn(0, items);
+    delete m_reading;
+    m_list->show();
+    m_search->setEnabled(true);
+    m_search->setFocus();
 }
 
 int GedcomPeopleViewController::visibleCount() const

@@ -12,14 +12,17 @@
 class QSortFilterProxyModel;
 class QStandardItemModel;
 
-// The people of an imported GEDCOM file, searchable by name, years or ID; the
-// person chosen is the one whose family fills the forms.
+// The people of an imported GEDCOM file, searchable by name or years; the person
+// chosen is the one whose family fills the forms. It opens at once, showing that
+// the file is being read, and lists the people when they arrive.
 class GedcomPeopleViewController : public ViewController {
     Q_OBJECT
 public:
-    explicit GedcomPeopleViewController(std::shared_ptr<const GedcomData> data, QWidget* parent = nullptr);
+    explicit GedcomPeopleViewController(const QString& fileName, QWidget* parent = nullptr);
 
     void viewDidLoad() override;
+    void setPeople(std::shared_ptr<const GedcomData> data);
+    bool isReading() const { return !m_data; }
 
     QLineEdit* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
@@ -33,7 +36,9 @@ signals:
 private:
     void chooseCurrent();
 
+    QString m_fileName;
     std::shared_ptr<const GedcomData> m_data;
+    QPointer<QWidget> m_reading;
     QPointer<QLineEdit> m_search;
     QPointer<QListView> m_list;
     QStandardItemModel* m_model = nullptr;
