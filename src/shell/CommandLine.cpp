@@ -3,6 +3,7 @@
 #include "chart/ChartBuilder.h"
 #include "export/ExportExecutor.h"
 #include "export/SceneExporter.h"
+#include "shell/BoundedFile.h"
 #include "shell/FamilyFile.h"
 #include "shell/GedcomCommands.h"
 #include "shell/SceneJson.h"
@@ -41,6 +42,8 @@ QString usage()
               "%1"
               "  kinvora-tree --help | --version\n"
               "\n"
+              "FAMILY.json may be - to read the family from standard input.\n"
+              "\n"
               "Exit status: 0 done, 2 invalid family file or command, 1 a file could not be\n"
               "read or written.\n")
         .arg(GedcomCommands::usage());
@@ -76,14 +79,15 @@ Loaded loadFamily(const QString& path, QIODevice& err)
     const FamilyFileError& error = result.error();
     const bool unreadable = error.kind == FamilyFileError::Kind::Unreadable;
     // The forms' messages are shown as they stand, after the file's name.
-    const QString message = unreadable ? error.message : path + QStringLiteral(": ") + error.message;
+    const QString name = BoundedFile::isStandardInput(path) ? tr("standard input") : path;
+    const QString message = unreadable ? error.message : name + QStringLiteral(": ") + error.message;
     return { std::nullopt,
         fail(err, unreadable ? CommandLineExit::ioError : CommandLineExit::invalid, message) };
 }
 
 int runScene(const QStringList& args, QIODevice& out, QIODevice& err)
 {
-    if (args.size() != 1 || args[0].startsWith(u'-'))
+    if (args.size() != 1 || (args[0].startsWith(u'-') && !BoundedFile::isStandardInput(args[0])))
         return usageError(err, tr("scene takes one family file"));
     Loaded loaded = loadFamily(args[0], err);
     if (!loaded.family)
@@ -95,7 +99,7 @@ int runScene(const QStringList& args, QIODevice& out, QIODevice& err)
     return CommandLineExit::ok;
 }
 
-int runRender(const QStringList& args, QIODevice& err)
+int runRender(const QStringList& args, QIODevice&, QIODevice& err)
 {
     QString familyPath, outPath;
     double scale = 1.0;
@@ -153,6 +157,45 @@ int runRender(const QStringList& args, QIODevice& err)
     return CommandLineExit::ok;
 }
 
+int runHelp(const QStringList&, QIODevice& out, QIODevice&)
+{
+    write(out, usage());
+    return CommandLineExit::ok;
+}
+
+int runVersion(const QStringList&, QIODevice& out, QIODevice&)
+{
+    write(out, QStringLiteral("kinvora-tree %1\n").arg(QLatin1String(version)));
+    return CommandLineExit::ok;
+}
+
+// Every command, under each of its names. A new command is one row here.
+struct Command {
+    std::initializer_list<const char*> names;
+    int (*run)(const QStringList& arguments, QIODevice& out, QIODevice& err);
+    bool draws = false; // needs fonts, so a GUI application object (never a display)
+};
+
+const Command commands[] = {
+    { { "scene" }, runScene },
+    { { "render" }, runRender, true },
+    { { "import" }, GedcomCommands::runImport },
+    { { "export-gedcom" }, GedcomCommands::runExport },
+    { { "help", "--help", "-h" }, runHelp },
+    { { "--version", "-v" }, runVersion },
+};
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commands) {
+        for (const char* alias : command.names) {
+            if (name == QLatin1String(alias))
+                return &command;
+        }
+    }
+    return nullptr;
+}
+
 QtMessageHandler defaultMessageHandler = nullptr;
 
 // Qt's own notes (a missing runtime folder, font fallbacks) and the build's
@@ -169,35 +212,20 @@ bool isCommandLineInvocation(int argc, char** argv)
 {
     if (argc < 2 || !argv || !argv[1])
         return false;
+    // A word is a command (an unknown one is answered with the usage); options
+    // other than ours are Qt's own, for the window.
     const QByteArray first(argv[1]);
-    return first == "scene" || first == "render" || first == "import" || first == "export-gedcom"
-        || first == "--help" || first == "-h" || first == "help" || first == "--version" || first == "-v";
+    return !first.startsWith('-') || findCommand(QString::fromLocal8Bit(first)) != nullptr;
 }
 
 int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
 {
     if (arguments.isEmpty())
         return usageError(err, tr("no command given"));
-    const QString command = arguments.first();
-    const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")
-        || command == QLatin1String("help")) {
-        write(out, usage());
-        return CommandLineExit::ok;
-    }
-    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
-        write(out, QStringLiteral("kinvora-tree %1\n").arg(QLatin1String(version)));
-        return CommandLineExit::ok;
-    }
-    if (command == QLatin1String("scene"))
-        return runScene(rest, out, err);
-    if (command == QLatin1String("render"))
-        return runRender(rest, err);
-    if (command == QLatin1String("import"))
-        return GedcomCommands::runImport(rest, out, err);
-    if (command == QLatin1String("export-gedcom"))
-        return GedcomCommands::runExport(rest, out, err);
-    return usageError(err, tr("unknown command %1").arg(command));
+    const Command* command = findCommand(arguments.first());
+    if (!command)
+        return usageError(err, tr("unknown command %1").arg(arguments.first()));
+    return command->run(arguments.mid(1), out, err);
 }
 
 int runCommandLine(int argc, char** argv)
@@ -214,7 +242,8 @@ int runCommandLine(int argc, char** argv)
         static char* appArgv[] = { argv && argv[0] ? argv[0] : const_cast<char*>("kinvora-tree"), nullptr };
         // Only drawing needs a GUI application object (for fonts), and never a
         // display: the window-less platform always works, with or without one.
-        if (argc > 1 && argv[1] && QByteArray(argv[1]) == "render") {
+        const Command* command = argc > 1 && argv[1] ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+        if (command && command->draws) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app = std::make_unique<QGuiApplication>(appArgc, appArgv);
         } else {

@@ -1,6 +1,7 @@
 #include "shell/FamilyFile.h"
 
 #include "entry/FamilyValidation.h"
+#include "shell/BoundedFile.h"
 #include "core/PersonKey.h"
 #include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
@@ -140,10 +141,88 @@ FamilyFileResult invalid(const QString& message)
     return Failure(FamilyFileError { FamilyFileError::Kind::Invalid, message });
 }
 
-FamilyFileResult unreadable(const QString& path, const QFile& file)
+// "uncles[2]: Wife Name is Required": the forms' message, after the place it concerns.
+QString at(const QString& place, const QString& message)
 {
-    return Failure(
-        FamilyFileError { FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(path, file.errorString()) });
+    return place + QStringLiteral(": ") + message;
+}
+
+struct TextPosition {
+    qsizetype line = 1;
+    qsizetype column = 1;
+};
+
+// Line and column (in characters) of a byte offset into UTF-8 text.
+TextPosition positionOf(const QByteArray& text, qsizetype offset)
+{
+    TextPosition position;
+    offset = qBound<qsizetype>(0, offset, text.size());
+    for (qsizetype i = 0; i < offset; ++i) {
+        const char c = text.at(i);
+        if (c == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++position.column; // continuation bytes belong to the character before
+        }
+    }
+    return position;
+}
+
+// Where UTF-8 text first breaks the encoding's rules (a stray byte, a sequence cut
+// short, an overlong form, a surrogate, past U+10FFFF); -1 when it does not.
+qsizetype firstInvalidUtf8(const QByteArray& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + length > size || bytes[i + 1] < low || bytes[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// Family files are UTF-8; other encodings are named when they can be recognised.
+std::optional<QString> encodingProblem(const QByteArray& text)
+{
+    const bool utf16 = text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")
+        || (text.size() >= 2 && (text.at(0) == '\0' || text.at(1) == '\0'));
+    if (utf16)
+        return tr("The family file is not UTF-8 text (it looks like UTF-16); save it as UTF-8.");
+    const qsizetype bad = firstInvalidUtf8(text);
+    if (bad >= 0) {
+        const TextPosition position = positionOf(text, bad);
+        return tr("The family file is not UTF-8 text (line %1, column %2); save it as UTF-8.")
+            .arg(position.line)
+            .arg(position.column);
+    }
+    return std::nullopt;
 }
 
 
@@ -270,14 +349,23 @@ Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
 
 namespace FamilyFileReader {
 
-FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
+FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
 {
+    if (text.trimmed().isEmpty())
+        return invalid(tr("The family file is empty."));
+    if (auto encoding = encodingProblem(text))
+        return invalid(*encoding);
+    // A byte-order mark is allowed before UTF-8 text; JSON itself does not allow it.
+    const QByteArray json = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return invalid(tr("The family file is not valid JSON: %1 (at character %2)")
+    if (parseError.error != QJsonParseError::NoError) {
+        const TextPosition at = positionOf(json, parseError.offset);
+        return invalid(tr("The family file is not valid JSON: %1 (line %2, column %3)")
                            .arg(parseError.errorString())
-                           .arg(parseError.offset));
+                           .arg(at.line)
+                           .arg(at.column));
+    }
     if (!document.isObject())
         return invalid(tr("The family file must be a JSON object: {\"self\": ..., ...}"));
     const QJsonObject root = document.object();
@@ -333,29 +421,32 @@ FamilyFileResult parse(const QByteArray& json, const QDir& baseDir)
     build.family.record.finalArraySibling = entries;
     if (auto message = validateMainForm(build.family.record))
         return invalid(*message);
+    // The father's-siblings rules name the uncle or aunt they refuse.
     if (uncles.size() > RecordLayout::maxUncles)
-        return invalid(ValidationMessage::uncleLimit);
-    for (const Uncle& uncle : uncles) {
-        if (uncle.children.size() > RecordLayout::maxCousins)
-            return invalid(ValidationMessage::cousinLimit);
+        return invalid(at(QStringLiteral("uncles"), ValidationMessage::uncleLimit));
+    for (qsizetype j = 0; j < uncles.size(); ++j) {
+        if (uncles[j].children.size() > RecordLayout::maxCousins)
+            return invalid(at(QStringLiteral("uncles[%1].children").arg(j), ValidationMessage::cousinLimit));
     }
-    if (auto message = validateUncleEntries(entries))
-        return invalid(*message);
+    for (qsizetype j = 0; j < entries.size(); ++j) {
+        if (auto message = validateUncleEntry(entries[j]))
+            return invalid(at(QStringLiteral("uncles[%1]").arg(j), *message));
+    }
     return std::move(build.family);
 }
 
 FamilyFileResult read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(path, file);
-    if (file.size() > maxFileBytes)
-        return invalid(
-            tr("%1 is larger than %2 MB: too large for a family file").arg(path).arg(maxFileBytes >> 20));
-    const QByteArray json = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(path, file);
-    return parse(json, QFileInfo(path).absoluteDir());
+    const QString name = BoundedFile::isStandardInput(path) ? tr("standard input") : path;
+    const Result<BoundedFile::Contents> contents = BoundedFile::read(path, maxFileBytes);
+    if (!contents)
+        return Failure(FamilyFileError {
+            FamilyFileError::Kind::Unreadable, tr("cannot read %1: %2").arg(name, contents.error()) });
+    if (contents->overLimit)
+        return invalid(tr("larger than %1 MB: too large for a family file").arg(maxFileBytes >> 20));
+    // Photos named in standard input are found from the current folder.
+    const QDir baseDir = BoundedFile::isStandardInput(path) ? QDir::current() : QFileInfo(path).absoluteDir();
+    return parse(contents->bytes, baseDir);
 }
 
 } // namespace FamilyFileReader

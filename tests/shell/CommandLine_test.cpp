@@ -279,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, Invocation,
         InvocationCase { "scene", { "kinvora-tree", "scene", "f.json" }, true },
         InvocationCase { "render", { "kinvora-tree", "render", "f.json", "-o", "x.png" }, true },
         InvocationCase { "help", { "kinvora-tree", "--help" }, true },
+        InvocationCase {
+            "a word that is not a command is answered on the command line", { "kinvora-tree", "import", "x.ged" }, true },
         InvocationCase { "version", { "kinvora-tree", "--version" }, true }),
     RowName());
 
@@ -333,6 +335,64 @@ TEST_P(OutputPastTheFileSizeLimit, FailsClearlyAndLeavesNoFile)
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("cannot write %1: File too large").arg(output))) << err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "family.json" }) << "nothing partial left";
+}
+
+// The program run as a user would, with standard input given; without a display.
+struct ProcessRun {
+    int status = -1;
+    QByteArray out, err;
+};
+
+ProcessRun runProgram(const QStringList& args, const QByteArray& input = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KINVORA_TREE_BINARY), args);
+    process.write(input);
+    process.closeWriteChannel();
+    ProcessRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+TEST_F(CommandLine, AnUnknownCommandIsAnsweredWithTheUsageInsteadOfOpeningTheWindow)
+{
+    const ProcessRun r = runProgram({ "frobnicate", "x.ged" });
+    EXPECT_EQ(r.status, 2) << "-1 means it did not end: " << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("kinvora-tree: unknown command frobnicate\nUsage:")) << r.err.toStdString();
+}
+
+TEST_F(CommandLine, AFamilyIsReadFromStandardInputForADash)
+{
+    const ProcessRun scene = runProgram({ "scene", "-" }, R"({"self": "From A Pipe"})");
+    ASSERT_EQ(scene.status, 0) << scene.err.toStdString();
+    EXPECT_TRUE(scene.out.contains("From A Pipe"));
+    const ProcessRun refused = runProgram({ "scene", "-" }, R"({"self": ""})");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "kinvora-tree: standard input: Name is Required\n");
+}
+
+TEST_F(CommandLine, AFamilyFileOverTheLimitIsNamedOnce)
+{
+    QFile large(path("large.json"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(FamilyFileReader::maxFileBytes + 1)); // sparse: nothing is written
+    large.close();
+    const RunResult r = run({ "scene", large.fileName() });
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.toStdString(),
+        (QStringLiteral("kinvora-tree: %1: larger than 64 MB: too large for a family file\n").arg(large.fileName()))
+            .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OutputPastTheFileSizeLimit, ::testing::Values("out.png", "out.svg", "out.pdf"));

@@ -192,27 +192,30 @@ INSTANTIATE_TEST_SUITE_P(FormsRules, FamilyRefusal,
             R"({"self": "Me", "uncles": ["A", "B", "C", "D", "E"]})", "Father Name is Required" },
         RefusalCase { "five uncles",
             R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D", "E"]})",
-            "The maximum limit of father sibling 4" },
+            "uncles: The maximum limit of father sibling 4" },
         RefusalCase { "five uncles come before five cousins",
             R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", "C", "D",
                 {"name": "E", "spouse": "e", "children": ["1", "2", "3", "4", "5"]}]})",
-            "The maximum limit of father sibling 4" },
+            "uncles: The maximum limit of father sibling 4" },
         RefusalCase { "an uncle with five cousins",
             R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "spouse": "a",
                 "children": ["1", "2", "3", "4", "5"]}]})",
-            "Maximum child limit 4" },
+            "uncles[0].children: Maximum child limit 4" },
         RefusalCase { "five cousins come before an unnamed uncle",
             R"({"self": "Me", "father": "Dad", "uncles": ["", {"name": "B", "spouse": "b",
                 "children": ["1", "2", "3", "4", "5"]}]})",
-            "Maximum child limit 4" },
+            "uncles[1].children: Maximum child limit 4" },
         RefusalCase { "an unnamed uncle", R"({"self": "Me", "father": "Dad", "uncles": ["A", ""]})",
-            "Name is Required" },
+            "uncles[1]: Name is Required" },
         RefusalCase { "a named cousin without the uncle's spouse",
             R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "married": true, "children": ["", "C"]}]})",
-            "Wife Name is Required" },
+            "uncles[0]: Wife Name is Required" },
         RefusalCase { "uncles are checked in order",
             R"({"self": "Me", "father": "Dad", "uncles": [{"name": "A", "married": true, "children": ["C"]}, ""]})",
-            "Wife Name is Required" }),
+            "uncles[0]: Wife Name is Required" },
+        RefusalCase { "the uncle or aunt refused is named by its place",
+            R"({"self": "Me", "father": "Dad", "uncles": ["A", "B", {"name": "C", "married": true, "children": ["x"]}]})",
+            "uncles[2]: Wife Name is Required" }),
     RowName());
 
 INSTANTIATE_TEST_SUITE_P(WrongTypes, FamilyRefusal,
@@ -249,16 +252,47 @@ INSTANTIATE_TEST_SUITE_P(WrongTypes, FamilyRefusal,
             "The family file must be a JSON object: {\"self\": ..., ...}" }),
     RowName());
 
-TEST(FamilyFile, TextThatIsNotJsonIsRefusedWithWhereItFailed)
+struct TextCase {
+    const char* name;
+    QByteArray text;
+    QString message;
+};
+
+class FamilyText : public ::testing::TestWithParam<TextCase> { };
+
+TEST_P(FamilyText, IsRefusedSayingWhatIsWrongAndWhere)
 {
-    for (const QByteArray& text : { QByteArray("{\"self\": \"Me\""), QByteArray("self: Me"), QByteArray() }) {
-        const FamilyFileResult result = parse(text);
-        ASSERT_FALSE(result.ok());
-        const FamilyFileError& error = result.error();
-        EXPECT_EQ(error.kind, FamilyFileError::Kind::Invalid);
-        EXPECT_TRUE(error.message.startsWith("The family file is not valid JSON: ")) << error.message.toStdString();
-        EXPECT_TRUE(error.message.contains("(at character ")) << error.message.toStdString();
-    }
+    const TextCase& c = GetParam();
+    const FamilyFileResult result = parse(c.text);
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.error().kind, FamilyFileError::Kind::Invalid);
+    EXPECT_EQ(result.error().message.toStdString(), c.message.toStdString()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, FamilyText,
+    ::testing::Values(TextCase { "an empty file", QByteArray(), "The family file is empty." },
+        TextCase { "only blank lines", "\n  \r\n\t", "The family file is empty." },
+        TextCase { "an object cut short", "{\"self\": \"Me\"",
+            "The family file is not valid JSON: unterminated string (line 1, column 14)" },
+        TextCase { "a line and column past earlier lines", "{\n  \"self\": \"Me\",\n  oops\n}",
+            "The family file is not valid JSON: unterminated object (line 3, column 4)" },
+        TextCase { "columns count characters, not bytes", "{\"self\": \"\xC3\xA9\xC3\xA9\" x}",
+            "The family file is not valid JSON: unterminated object (line 1, column 16)" },
+        TextCase { "utf-16 with its byte-order mark", QByteArray("\xFF\xFE{\0}\0", 6),
+            "The family file is not UTF-8 text (it looks like UTF-16); save it as UTF-8." },
+        TextCase { "utf-16 without a byte-order mark", QByteArray("{\0}\0", 4),
+            "The family file is not UTF-8 text (it looks like UTF-16); save it as UTF-8." },
+        TextCase { "a latin-1 letter", "{\n\"self\": \"Ren\xE9\"}",
+            "The family file is not UTF-8 text (line 2, column 13); save it as UTF-8." },
+        TextCase { "a utf-8 sequence cut short", "{\"self\": \"\xE2\x82\"}",
+            "The family file is not UTF-8 text (line 1, column 11); save it as UTF-8." },
+        TextCase { "an encoded surrogate", "{\"self\": \"\xED\xA0\x80\"}",
+            "The family file is not UTF-8 text (line 1, column 11); save it as UTF-8." }),
+    RowName());
+
+TEST(FamilyFile, AByteOrderMarkBeforeUtf8IsAccepted)
+{
+    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"self\": \"Ren\xC3\xA9\"}").record.kinvoraVal.value(0), QStringLiteral("Ren\u00E9"));
 }
 
 TEST(FamilyFile, EveryPersonsPhotoIsKeyedLikeTheChartsViews)
