@@ -135,9 +135,8 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
-        nameCell->btnExpendCell->setToolTip(row.action == MainRowAction::OpenFatherSiblings
-                ? tr("Father's brothers and sisters")
-                : tr("Add"));
+        nameCell->btnExpendCell->setToolTip(
+            row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters") : tr("Add"));
     } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
         configureField(removable->txtFieldVal, row);
         configureButton(removable->RemoveCell, row);
@@ -149,8 +148,8 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
         configureButton(buttonCell->btnGetTree, row);
     }
     if (cell)
-        cell->setSelectionStyle(
-            row.selectable ? TableViewCell::SelectionStyle::Default : TableViewCell::SelectionStyle::None);
+        cell->setSelectionStyle(row.selectable ? TableViewCell::SelectionStyle::Default
+                                               : TableViewCell::SelectionStyle::None);
     return cell;
 }
 

@@ -43,10 +43,7 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(const QVariantMap&)
     return true;
 }
 
-void AppDelegate::applicationWillEnterForeground()
-{
-    qInfo("applicationWillEnterForeground");
-}
+void AppDelegate::applicationWillEnterForeground() { qInfo("applicationWillEnterForeground"); }
 
 void AppDelegate::applicationDidBecomeActive()
 {
@@ -69,7 +66,6 @@ void AppDelegate::tellAboutEarlierCrash(const QString&)
         over = navigation->topViewController();
     if (over)
         over->presentAlert(tr("Sorry about that"),
-            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was "
-               "sent."),
+            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was sent."),
             tr("OK"));
 }

@@ -41,10 +41,8 @@ FirstViewController* AppFlow::makeEntryForm()
     // The entry form is compiled in: failing to make it is a programming error.
     FirstViewController* form = m_storyboard.instantiate<FirstViewController>(firstScreen).value();
     auto document = std::make_shared<FamilyDocument>();
-    connect(form, &FirstViewController::chartRequested, this,
-        [this, form, document] { showChart(form, document); });
-    connect(form, &FirstViewController::fatherSiblingsRequested, this,
-        [this, form] { openFatherSiblings(form); });
+    connect(form, &FirstViewController::chartRequested, this, [this, form, document] { showChart(form, document); });
+    connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
     new FamilyFilesFlow(form, document, m_keptFolder);
     return form;
 }
@@ -54,8 +52,7 @@ void AppFlow::showChart(FirstViewController* form, const std::shared_ptr<FamilyD
     NavigationController* navigation = form->navigationController();
     if (!navigation)
         return;
-    const Result<TreeFrameViewController*> screen
-        = m_storyboard.instantiate<TreeFrameViewController>(chartScreen);
+    const Result<TreeFrameViewController*> screen = m_storyboard.instantiate<TreeFrameViewController>(chartScreen);
     if (!screen) {
         reportMissingScreen(form, screen.error());
         return;
