@@ -2,6 +2,9 @@
 #include "core/FamilyRecord.h"
 #include "entry/FamilyValidation.h"
 #include "entry/FatherSiblingTag.h"
+#include "entry/MainFormRows.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,6 +14,11 @@ const QString firstCousinPlaceholder = QStringLiteral("Your Cousin Name");
 const QString cousinPlaceholder = QStringLiteral("Cousin  Name");
 
 const QStringList noSection;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FatherSiblingForm", text);
+}
 
 // A handed-in entry too short to be shown gets its missing rows, so no section
 // is empty (a gap) and a married entry always has its spouse and first-cousin rows.
@@ -68,6 +76,7 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
         row.reuseIdentifier = s == 0 ? CellIdentifier::tableViewCell : CellIdentifier::removableTableCell;
         row.placeholder = s == 0 ? addUnclePlaceholder : unclePlaceholder;
         row.buttonTag = s == 0 ? Tag::addUncle : Tag::removeUncle(s);
+        row.buttonName = s == 0 ? tr("Add uncle or aunt") : tr("Remove");
         break;
     case uncleMarriedIndex:
         row.kind = Kind::Married;
@@ -76,6 +85,7 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
         row.fieldTag = -1;
         row.buttonTag = Tag::married(s);
         row.married = UncleEntry::isMarried(v);
+        row.buttonName = MainFormText::married;
         break;
     case uncleSpouseIndex:
         row.kind = Kind::Spouse;
@@ -87,12 +97,14 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
         row.reuseIdentifier = CellIdentifier::tableViewCell;
         row.placeholder = firstCousinPlaceholder;
         row.buttonTag = Tag::addCousin(s);
+        row.buttonName = tr("Add cousin");
         break;
     default:
         row.kind = Kind::Cousin;
         row.reuseIdentifier = CellIdentifier::removableTableCell;
         row.placeholder = cousinPlaceholder;
         row.buttonTag = Tag::removeCousin(s, r);
+        row.buttonName = tr("Remove");
         break;
     }
     return row;

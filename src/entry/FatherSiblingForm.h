@@ -26,6 +26,7 @@ struct FatherSiblingRow {
     qint64 fieldTag = -1; // -1: the row has no text field
     qint64 buttonTag = -1; // -1: the row's button is hidden
     bool married = false; // the check box's state (Married rows)
+    QString buttonName; // what a screen reader calls the row's button; empty when hidden
 };
 
 // The father's-siblings form without its widgets: up to maxSections uncle/aunt sections,

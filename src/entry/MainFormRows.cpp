@@ -1,5 +1,7 @@
 #include "entry/MainFormRows.h"
 
+#include <QCoreApplication>
+
 QString fatherSiblingRowText(qsizetype count)
 {
     if (count == 0)
@@ -8,6 +10,40 @@ QString fatherSiblingRowText(qsizetype count)
 }
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainFormRows", text);
+}
+
+QString buttonNameOf(const MainFormRow& row)
+{
+    switch (row.action) {
+    case MainRowAction::OpenFatherSiblings:
+        return row.text;
+    case MainRowAction::AddSibling:
+        return tr("Add brother or sister");
+    case MainRowAction::AddChild:
+        return tr("Add child");
+    case MainRowAction::Remove:
+        return tr("Remove");
+    case MainRowAction::ToggleMarried:
+        return MainFormText::married;
+    case MainRowAction::GetTree:
+        return MainFormText::createFamilyTree;
+    case MainRowAction::None:
+        break;
+    }
+    return {};
+}
+
+MainFormRow named(MainFormRow row)
+{
+    row.fieldName = row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters")
+                                                                    : row.placeholder;
+    row.buttonName = buttonNameOf(row);
+    return row;
+}
 
 MainFormRow nameRow(const FamilyRecord& record, qint64 row, const QString& placeholder)
 {
@@ -39,7 +75,9 @@ MainFormRow withButton(MainFormRow r, MainRowAction action)
 
 } // namespace
 
-MainFormRow mainFormRow(const FamilyRecord& record, qint64 row)
+namespace {
+
+MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
 {
     using Row = RecordLayout::Row;
     switch (record.rowAt(row)) {
@@ -94,4 +132,11 @@ MainFormRow mainFormRow(const FamilyRecord& record, qint64 row)
     r.action = MainRowAction::GetTree;
     r.selectable = false;
     return r;
+}
+
+} // namespace
+
+MainFormRow mainFormRow(const FamilyRecord& record, qint64 row)
+{
+    return named(layoutRow(record, row));
 }

@@ -27,6 +27,10 @@ struct MainFormRow {
     qint64 tag = 0; // text field tag and, for removable rows, the remove button's tag
     QString checkImage; // married row: "check1" or "uncheck1"
     bool selectable = true;
+    // What a screen reader calls the row's controls: the field by its placeholder (row 2's
+    // by what it is for), the button by what it does or by its text.
+    QString fieldName;
+    QString buttonName;
 };
 
 namespace MainFormText {
@@ -40,6 +44,8 @@ inline const QString spousePlaceholder = QStringLiteral("Wife/Husband Name");
 inline const QString childPlaceholder = QStringLiteral("Child Name");
 inline const QString addFatherSibling = QStringLiteral("ADD Father's Sibling");
 inline const QString fatherSiblingAddedSuffix = QStringLiteral(" Father's Sibling Added");
+inline const QString married = QStringLiteral("Married ?");
+inline const QString createFamilyTree = QStringLiteral("Create Family Tree");
 } // namespace MainFormText
 
 // Row 2's text: "ADD Father's Sibling", or the count followed by " Father's Sibling Added".

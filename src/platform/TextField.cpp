@@ -21,6 +21,8 @@ TextField::TextField(QWidget* parent)
 void TextField::setPlaceholder(const QString& text, const QColor& color)
 {
     setPlaceholderText(text);
+    // A screen reader calls a field by its placeholder.
+    setAccessibleName(text);
     QPalette p = palette();
     p.setColor(QPalette::PlaceholderText, color.isValid() ? color : Theme::secondaryText);
     setPalette(p);

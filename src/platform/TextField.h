@@ -26,7 +26,8 @@ public:
     TextFieldDelegate* delegate() const { return m_delegate; }
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
 
-    // A placeholder drawn in a colour of its own (invalid colour: the palette's).
+    // A placeholder drawn in a colour of its own (invalid colour: the palette's); it is
+    // also the field's accessible name.
     void setPlaceholder(const QString& text, const QColor& color = QColor());
 
     void resignFirstResponder();

@@ -1,4 +1,5 @@
 #include "chart/ui/ChartView.h"
+#include "chart/ui/ChartViewAccessible.h"
 #include "core/ScenePainter.h"
 
 #include <QGestureEvent>
@@ -19,11 +20,13 @@ ChartView::ChartView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     viewport()->grabGesture(Qt::PinchGesture);
+    ChartViewAccessible::install();
 }
 
 void ChartView::setScene(const ChartScene* scene)
 {
     m_scene = scene;
+    ++m_sceneRevision;
     m_fitted = true;
     m_zoom = fittedZoom();
     updateScrollRanges();
@@ -87,6 +90,11 @@ QPointF ChartView::contentOrigin() const
 QPointF ChartView::toContent(const QPointF& viewportPoint) const
 {
     return (viewportPoint - contentOrigin()) / m_zoom;
+}
+
+QPointF ChartView::toViewport(const QPointF& contentPoint) const
+{
+    return contentPoint * m_zoom + contentOrigin();
 }
 
 std::optional<qint64> ChartView::buttonAt(const QPointF& viewportPoint) const

@@ -14,6 +14,9 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
 
     void setScene(const ChartScene* scene);
+    const ChartScene* scene() const { return m_scene; }
+    // Changes whenever another scene is set, so views of it can tell they are stale.
+    quint64 sceneRevision() const { return m_sceneRevision; }
     // What lies behind the chart: the root view's colour and, over it, a picture
     // (empty for none) scaled to fill keeping its aspect ratio.
     void setBackdrop(const QColor& rootColor, const QString& pictureName);
@@ -22,6 +25,8 @@ public:
     QRectF contentRect() const;
     // Content point shown at a viewport point.
     QPointF toContent(const QPointF& viewportPoint) const;
+    // Viewport point showing a content point.
+    QPointF toViewport(const QPointF& contentPoint) const;
     // The tag of the topmost photo button at a viewport point.
     std::optional<qint64> buttonAt(const QPointF& viewportPoint) const;
 
@@ -51,6 +56,7 @@ private:
     QPointF contentOrigin() const;
 
     const ChartScene* m_scene = nullptr;
+    quint64 m_sceneRevision = 0;
     QPointF m_pressPosition;
     double m_zoom = 1.0;
     // Pictures take tens of milliseconds to draw: kept until the choice or size changes.

@@ -2,6 +2,7 @@
 #include "core/AssetImages.h"
 #include "entry/FamilyValidation.h"
 #include "entry/FatherSiblingTag.h"
+#include "entry/MainFormRows.h"
 #include "entry/NameCapitalization.h"
 #include "entry/ui/RemovableTableCell.h"
 #include "entry/ui/TableMarriedCell.h"
@@ -21,7 +22,7 @@ namespace {
 const QString alertTitle = QStringLiteral("Alert");
 const QString limitAction = QStringLiteral("OK");
 const QString validationAction = QStringLiteral("ok");
-const QString marriedText = QStringLiteral("Married ?");
+
 
 constexpr int sheetTop = 44; // the dimmed main form shows above the sheet
 constexpr int sheetMaxWidth = 600;
@@ -72,9 +73,11 @@ void FatherSiblingViewController::viewDidLoad()
 
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAccessibleName(btnCancel->text());
     btnCancel->setAction([this](Button*) { didTapCancel(); });
     btnDone = makeBarButton(tr("Done"), Theme::accent, true, sheet);
     btnDone->setObjectName(QStringLiteral("btnDone"));
+    btnDone->setAccessibleName(btnDone->text());
     btnDone->setAction([this](Button*) { didTapDoneBtn(); });
 
     auto* title = new QLabel(tr("Father's Siblings"), sheet);
@@ -168,6 +171,7 @@ void FatherSiblingViewController::configureButton(Button* button, const FatherSi
 {
     button->setVisible(row.buttonTag >= 0);
     button->setTag(row.buttonTag);
+    button->setAccessibleName(row.buttonName);
     button->setAction(row.buttonTag >= 0
             ? Button::Action([this](Button* sender) { buttonTapped(sender->tag()); })
             : Button::Action());
@@ -190,7 +194,7 @@ TableViewCell* FatherSiblingViewController::cellForRowAtIndexPath(TableView* tab
             row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
-        married->MarriedText->setText(marriedText);
+        married->MarriedText->setText(MainFormText::married);
         configureButton(married->areYouMarried, row);
         married->areYouMarried->setIcon(AssetImages::icon(image));
         married->areYouMarried->setProperty("imageName", image);

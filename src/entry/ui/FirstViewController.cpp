@@ -96,6 +96,7 @@ void FirstViewController::configureField(TextField* field, const MainFormRow& ro
     field->setReadOnly(!row.editable);
     field->setFocusPolicy(row.editable ? Qt::StrongFocus : Qt::NoFocus);
     field->setPlaceholder(row.placeholder, row.placeholderInSystemBlue ? Theme::systemBlue : QColor());
+    field->setAccessibleName(row.fieldName);
     field->setCursorPosition(0);
 }
 
@@ -103,6 +104,7 @@ void FirstViewController::configureButton(Button* button, const MainFormRow& row
 {
     button->setVisible(row.buttonVisible);
     button->setTag(row.tag);
+    button->setAccessibleName(row.buttonName);
     switch (row.action) {
     case MainRowAction::OpenFatherSiblings:
         button->setAction([this](Button*) { fathersibling(); });

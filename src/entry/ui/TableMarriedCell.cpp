@@ -10,6 +10,9 @@ TableMarriedCell::TableMarriedCell(QWidget* parent)
     m_ui->setupUi(this);
     MarriedText = m_ui->MarriedText;
     areYouMarried = m_ui->areYouMarried;
+    // The check box carries the label's text as its name; a screen reader (which walks
+    // children in order) should meet the control first, not the caption beside it.
+    MarriedText->raise();
 }
 
 TableMarriedCell::~TableMarriedCell() = default;

@@ -1,0 +1,188 @@
+#include "chart/ui/ChartViewAccessible.h"
+#include "chart/ChartGeometry.h"
+#include "chart/ui/ChartView.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <mutex>
+#include <utility>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ChartView", text);
+}
+
+// Points are compared exactly: a caption is placed from its box's centre by the same sum.
+using PointKey = std::pair<double, double>;
+PointKey keyOf(const QPointF& point) { return { point.x(), point.y() }; }
+
+class PhotoButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PhotoButtonAccessible(ChartView* view, int index)
+        : m_view(view)
+        , m_index(index)
+    {
+    }
+
+    bool isValid() const override { return m_view && button(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* b = button();
+        return b && t == QAccessible::Name ? b->name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        const QRect shown = rect();
+        state.offscreen = !m_view || !QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size())
+                                          .intersects(shown);
+        return state;
+    }
+    QRect rect() const override
+    {
+        const auto* b = button();
+        if (!m_view || !b)
+            return {};
+        const QRectF onViewport(m_view->toViewport(b->rect.topLeft()), m_view->toViewport(b->rect.bottomRight()));
+        return QRect(m_view->viewport()->mapToGlobal(onViewport.topLeft().toPoint()), onViewport.size().toSize());
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& action) override
+    {
+        const auto* b = button();
+        if (action == pressAction() && m_view && b)
+            emit m_view->buttonPressed(b->tag);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const ChartViewAccessible::PhotoButton* button() const
+    {
+        auto* owner = static_cast<ChartViewAccessible*>(QAccessible::queryAccessibleInterface(m_view));
+        if (!owner)
+            return nullptr;
+        const auto& buttons = owner->photoButtons();
+        return m_index < buttons.size() ? &buttons[m_index] : nullptr;
+    }
+
+    QPointer<ChartView> m_view;
+    int m_index;
+};
+
+QAccessibleInterface* chartViewFactory(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<ChartView*>(object);
+    return view ? new ChartViewAccessible(view) : nullptr;
+}
+
+} // namespace
+
+ChartViewAccessible::ChartViewAccessible(ChartView* view)
+    : QAccessibleWidget(view, QAccessible::Pane, tr("Family chart"))
+{
+}
+
+ChartViewAccessible::~ChartViewAccessible() { dropChildren(); }
+
+void ChartViewAccessible::install()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(chartViewFactory); });
+}
+
+ChartView* ChartViewAccessible::chartView() const { return static_cast<ChartView*>(widget()); }
+
+const QList<ChartViewAccessible::PhotoButton>& ChartViewAccessible::photoButtons() const
+{
+    refresh();
+    return m_buttons;
+}
+
+void ChartViewAccessible::dropChildren() const
+{
+    for (QAccessible::Id id : std::as_const(m_children))
+        QAccessible::deleteAccessibleInterface(id);
+    m_children.clear();
+}
+
+void ChartViewAccessible::refresh() const
+{
+    const ChartView* view = chartView();
+    if (m_known && view->sceneRevision() == m_revision)
+        return;
+    m_known = true;
+    m_revision = view->sceneRevision();
+    dropChildren();
+    m_buttons.clear();
+    const ChartScene* scene = view->scene();
+    if (!scene)
+        return;
+    QHash<PointKey, QString> captions;
+    for (const SceneView& v : scene->views) {
+        if (v.kind == ViewKind::Label && !v.text.isEmpty())
+            captions.insert(keyOf(v.center), v.text);
+    }
+    // Back to front: a later button at the same place covers an earlier one, as for a click.
+    QHash<PointKey, qsizetype> at;
+    for (const SceneView& v : scene->views) {
+        if (v.kind != ViewKind::Button)
+            continue;
+        const QString caption = captions.value(keyOf(v.center + QPointF(0, ChartGeometry::captionOffset)));
+        PhotoButton button { v.tag, QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
+            tr("Photo of %1").arg(caption) };
+        if (const auto it = at.constFind(keyOf(v.center)); it != at.constEnd()) {
+            m_buttons[*it] = button;
+        } else {
+            at.insert(keyOf(v.center), m_buttons.size());
+            m_buttons.append(button);
+        }
+    }
+    for (qsizetype i = 0; i < m_buttons.size(); ++i)
+        m_children.append(QAccessible::registerAccessibleInterface(
+            new PhotoButtonAccessible(const_cast<ChartView*>(view), int(i))));
+}
+
+int ChartViewAccessible::childCount() const
+{
+    refresh();
+    return int(m_children.size()) + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* ChartViewAccessible::child(int index) const
+{
+    refresh();
+    if (index < 0)
+        return nullptr;
+    if (index < m_children.size())
+        return QAccessible::accessibleInterface(m_children[index]);
+    return QAccessibleWidget::child(index - int(m_children.size()));
+}
+
+int ChartViewAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    refresh();
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (QAccessible::accessibleInterface(m_children[i]) == child)
+            return int(i);
+    }
+    const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+    return widgetIndex < 0 ? -1 : widgetIndex + int(m_children.size());
+}

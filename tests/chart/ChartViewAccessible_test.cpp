@@ -1,0 +1,80 @@
+#include "chart/ChartBuilder.h"
+#include "chart/ui/ChartView.h"
+#include "support/Accessibility.h"
+#include "support/FamilyFixtures.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ChartScene sceneOf(const FamilyFixture& family) { return buildChart(family.chartInput()); }
+
+// The tag a click at the middle of the named person's photo button reports.
+std::optional<qint64> clickedTag(ChartView& view, const ChartScene& scene, const QString& caption)
+{
+    for (const SceneView& label : scene.views) {
+        if (label.kind == ViewKind::Label && label.text == caption)
+            return view.buttonAt(view.toViewport(label.center - QPointF(0, 60)));
+    }
+    return std::nullopt;
+}
+
+TEST(ChartViewAccessible, EveryPhotoButtonIsNamedAfterItsCaptionAndPressesLikeAClick)
+{
+    FamilyFixture family;
+    family.self = "Asha Rao";
+    family.father = "Vikram Rao";
+    family.mother = "Meera Rao";
+    family.siblings = { "Kiran", "Dev" };
+    family.married = true;
+    family.spouse = "Nikhil";
+    family.children = { "Ira" };
+    family.uncles = { marriedUncle("Anil", "Anita", { "Ravi", "Tara" }) };
+    const ChartScene scene = sceneOf(family);
+
+    ChartView view;
+    view.resize(390, 844);
+    view.setScene(&scene);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    QSignalSpy pressed(&view, &ChartView::buttonPressed);
+    for (const QString name : { "Asha Rao", "Vikram Rao", "Meera Rao", "Kiran", "Dev", "Nikhil", "Ira", "Anil", "Anita",
+             "Ravi", "Tara" }) {
+        const QString accessibleName = QStringLiteral("Photo of ") + name;
+        QAccessibleInterface* button = findAccessible(&view, accessibleName);
+        ASSERT_NE(button, nullptr) << accessibleName.toStdString();
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->parent(), QAccessible::queryAccessibleInterface(&view));
+        ASSERT_TRUE(pressAccessible(&view, accessibleName)) << accessibleName.toStdString();
+        ASSERT_EQ(pressed.size(), 1) << accessibleName.toStdString();
+        EXPECT_EQ(pressed.takeFirst().at(0).toLongLong(), clickedTag(view, scene, name).value_or(-1))
+            << accessibleName.toStdString() << ": the same tag as a click on it";
+    }
+    EXPECT_EQ(findAccessible(&view, "Photo of Nobody"), nullptr);
+}
+
+TEST(ChartViewAccessible, AnotherSceneReplacesTheButtons)
+{
+    FamilyFixture first;
+    first.self = "Asha Rao";
+    FamilyFixture second;
+    second.self = "Om";
+    const ChartScene a = sceneOf(first);
+    const ChartScene b = sceneOf(second);
+    ChartView view;
+    view.resize(390, 844);
+    view.setScene(&a);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_NE(findAccessible(&view, "Photo of Asha Rao"), nullptr);
+    view.setScene(&b);
+    EXPECT_EQ(findAccessible(&view, "Photo of Asha Rao"), nullptr);
+    EXPECT_NE(findAccessible(&view, "Photo of Om"), nullptr);
+}
+
+} // namespace
