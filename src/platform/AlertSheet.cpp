@@ -62,6 +62,12 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
         buttons->addWidget(button);
     }
 
+    // A wrapped label's size hint guesses its own width; the card's is fixed, so the
+    // text gets the height it needs at that width (else long messages are cut off).
+    const int textWidth = card->maximumWidth() - 40;
+    title->setMinimumHeight(title->heightForWidth(textWidth));
+    message->setMinimumHeight(message->heightForWidth(textWidth));
+
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(20, 20, 20, 8);
     cardLayout->setSpacing(6);

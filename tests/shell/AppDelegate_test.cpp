@@ -78,15 +78,17 @@ TEST(AppDelegate, LaunchWithoutAnalyticsStillSucceeds)
 TEST(AppDelegate, LaunchConfiguresAnalyticsOnceInOrder)
 {
     FakeGAI gai;
-    FakeAlertPresenter alerts;
+    AppHarness app;
     AppDelegate delegate;
+    delegate.setWindow(app.window());
     EXPECT_TRUE(delegate.applicationDidFinishLaunchingWithOptions({}));
     ASSERT_EQ(gai.calls().size(), 3);
     EXPECT_TRUE(gai.calls()[0].startsWith("trackerWithTrackingId:"));
     EXPECT_GT(gai.calls()[0].size(), QString("trackerWithTrackingId:").size()) << "a tracking identifier is given";
     EXPECT_EQ(gai.calls()[1], "setTrackUncaughtExceptions:YES");
     EXPECT_EQ(gai.calls()[2], "setLogLevel:4");
-    EXPECT_TRUE(alerts.alerts().isEmpty()) << "no crash last time, nothing to say";
+    settle();
+    EXPECT_TRUE(app.alerts().alerts().isEmpty()) << "no crash last time, nothing to say";
 }
 
 TEST(AppDelegate, LaunchAfterACrashSaysSoOnTheEntryForm)
@@ -98,7 +100,7 @@ TEST(AppDelegate, LaunchAfterACrashSaysSoOnTheEntryForm)
     AppDelegate delegate;
     delegate.setWindow(app.window());
     EXPECT_TRUE(delegate.applicationDidFinishLaunchingWithOptions({}));
-    ASSERT_EQ(alerts.alerts().size(), 1);
+    QTRY_COMPARE(alerts.alerts().size(), 1);
     const Alert& alert = alerts.alerts().first();
     EXPECT_TRUE(alert.message.contains("stopped unexpectedly last time"));
     EXPECT_FALSE(alert.message.contains("/somewhere")) << "the user is not shown file paths";

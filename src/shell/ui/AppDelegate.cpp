@@ -4,6 +4,7 @@
 #include "platform/PhoneWindow.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace {
 
@@ -59,13 +60,15 @@ Orientation AppDelegate::orientationOnBecomingActive(const PhoneWindow* window)
 
 void AppDelegate::tellAboutEarlierCrash(const QString&)
 {
-    if (!m_window)
-        return;
-    ViewController* over = m_window->rootViewController();
-    if (auto* navigation = qobject_cast<NavigationController*>(over))
-        over = navigation->topViewController();
-    if (over)
-        over->presentAlert(tr("Sorry about that"),
-            tr("Kinvora Tree stopped unexpectedly last time. A report was saved on this device; nothing was sent."),
-            tr("OK"));
+    // Once the event loop runs: the window is on screen and the alert lays out at its size.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_window)
+            return;
+        ViewController* over = m_window->rootViewController();
+        if (auto* navigation = qobject_cast<NavigationController*>(over))
+            over = navigation->topViewController();
+        if (over)
+            over->presentAlert(tr("Sorry about that"),
+                tr("Kinvora Tree stopped unexpectedly last time. A report was kept on this device."), tr("OK"));
+    });
 }

@@ -5,6 +5,7 @@
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 #include "platform/StartupProbe.h"
+#include "platform/TerminationSignals.h"
 #include "shell/ui/AppDelegate.h"
 #include "shell/ui/AppWindow.h"
 #include "shell/ui/FamilyFilesFlow.h"
@@ -28,6 +29,7 @@ int runApp()
     delegate.setWindow(window.get());
     ApplicationLifecycle lifecycle(&delegate, window.get());
     lifecycle.launch();
+    TerminationSignals::quitApplicationOnSignals();
 
     if (auto* navigation = qobject_cast<NavigationController*>(window->rootViewController()))
         StartupProbe::watch(navigation->topViewController());
