@@ -5,6 +5,7 @@
 #include "gedcom/GedcomPeople.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
+#include "shell/BoundedFile.h"
 #include "shell/CommandLine.h"
 #include "shell/FamilyFile.h"
 #include "shell/FamilyFileWriter.h"
@@ -113,19 +114,28 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     Arguments args;
     if (auto error = parseArguments(arguments, true, args))
         return usageError(err, tr("import: %1").arg(*error));
-    GedcomReadResult read = GedcomReader::read(args.input);
+    // The same bounded reading as family files: "-" is standard input, and a
+    // device or an endless pipe cannot make the import read without end.
+    const bool standardInput = BoundedFile::isStandardInput(args.input);
+    const QString shownName = standardInput ? tr("standard input") : args.input;
+    const Result<BoundedFile::Contents> contents = BoundedFile::read(args.input, GedcomReader::maxFileBytes);
+    if (!contents)
+        return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, contents.error()));
+    if (contents->overLimit)
+        return fail(err, CommandLineExit::invalid,
+            tr("%1 is larger than %2 MB: too large to import.")
+                .arg(shownName)
+                .arg(GedcomReader::maxFileBytes >> 20));
+    const GedcomReadResult read = GedcomReader::parse(contents->bytes);
     if (!read)
-        return fail(err,
-            read.error().kind == GedcomReadError::Kind::Unreadable ? CommandLineExit::ioError
-                                                                   : CommandLineExit::invalid,
-            read.error().message);
+        return fail(err, CommandLineExit::invalid, shownName + QStringLiteral(": ") + read.error().message);
     const GedcomData& data = *read;
 
     qsizetype person = GedcomPeople::defaultPerson(data);
     if (args.hasPerson) {
         const GedcomPersonChoice choice = GedcomPeople::find(data, args.person);
         if (choice.index < 0)
-            return fail(err, CommandLineExit::invalid, args.input + QStringLiteral(": ") + choice.error);
+            return fail(err, CommandLineExit::invalid, shownName + QStringLiteral(": ") + choice.error);
         person = choice.index;
     }
     GedcomImport imported = GedcomFamilyMapper::map(data, person);
@@ -134,10 +144,11 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (!refused)
         refused = validateUncleEntries(imported.record.finalArraySibling);
     if (refused)
-        return fail(err, CommandLineExit::invalid, args.input + QStringLiteral(": ") + *refused);
+        return fail(err, CommandLineExit::invalid, shownName + QStringLiteral(": ") + *refused);
 
-    const GedcomPhotos photos = GedcomPhotos::resolve(
-        imported.photos, QFileInfo(args.input).absoluteDir(), outputFolder(args.output));
+    const QDir gedcomFolder = standardInput ? QDir::current() : QFileInfo(args.input).absoluteDir();
+    const GedcomPhotos photos
+        = GedcomPhotos::resolve(imported.photos, gedcomFolder, outputFolder(args.output));
     for (const QString& note : data.notes + imported.notes + photos.notes)
         write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
     const QByteArray json

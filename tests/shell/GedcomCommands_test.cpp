@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GedcomCommandFailure,
         FailureCase { "no people", { "import", "%t/cut.ged" }, 2, "no people" },
         FailureCase { "a missing file", { "import", "%t/missing.ged" }, 1, "cannot read" },
         FailureCase { "no file", { "import" }, 2, "input file" },
+        FailureCase { "a folder", { "import", "%t" }, 1, "cannot read" },
         FailureCase {
             "an unknown option", { "import", "%d/royal92.ged", "--who", "x" }, 2, "unknown option --who" },
         FailureCase {
@@ -158,6 +159,21 @@ TEST_F(GedcomCommands, TheProgramImportsFromTheShell)
     EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("self").toString(),
         QStringLiteral("Émile Durand"));
     EXPECT_TRUE(process.readAllStandardError().contains("has 2 families"));
+}
+
+TEST_F(GedcomCommands, TheProgramImportsFromStandardInput)
+{
+    QFile ged(dataFile("fixture_utf16le_nobom.ged"));
+    ASSERT_TRUE(ged.open(QIODevice::ReadOnly));
+    QProcess process;
+    process.start(QStringLiteral(KINVORA_TREE_BINARY), { "import", "-", "--person", "I4" });
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(ged.readAll());
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("self").toString(),
+        QStringLiteral("Ana Ωmega"));
 }
 
 } // namespace
