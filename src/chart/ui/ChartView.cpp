@@ -1,6 +1,9 @@
 #include "chart/ui/ChartView.h"
 #include "chart/ui/ChartViewAccessible.h"
+#include "core/AssetImages.h"
 #include "core/ScenePainter.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QGestureEvent>
 #include <QMouseEvent>
@@ -127,16 +130,46 @@ void ChartView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The background lies behind the whole scrollable area and scrolls with it.
-    const QRectF content = contentRect();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QSize backgroundSize(std::max(viewport()->width(), qCeil(content.width() * m_zoom)),
-        std::max(viewport()->height(), qCeil(content.height() * m_zoom)));
-    painter.drawPixmap(-scroll, background(backgroundSize));
+    const QSize behind = backgroundSize();
+    if (behind.width() <= maxScrollingBackdrop && behind.height() <= maxScrollingBackdrop)
+        painter.drawPixmap(-scroll, background(behind));
+    else // a chart of thousands of people: the backdrop stays put rather than take gigabytes
+        painter.drawPixmap(0, 0, background(viewport()->size()));
 
     painter.translate(contentOrigin());
     painter.scale(m_zoom, m_zoom);
     const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
     ScenePainter::paintScene(painter, *m_scene, exposed);
+}
+
+QSize ChartView::pictureSize(const QString& pictureName, const QSize& area) const
+{
+    // The picture's pixels that cover the area on this screen, keeping its aspect ratio.
+    const QSizeF natural = AssetImages::naturalSize(pictureName);
+    if (natural.isEmpty() || area.isEmpty())
+        return {};
+    return natural.scaled(QSizeF(area) * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding).toSize();
+}
+
+void ChartView::warmPictures(const QStringList& pictureNames)
+{
+    const QSize area = backgroundSize();
+    QList<std::pair<QString, QSize>> wanted;
+    for (const QString& name : pictureNames)
+        wanted.append({ name, pictureSize(name, area) });
+    // Drawn once each, off the main thread, so the first tap on a swatch is as quick as the next.
+    (void)QtConcurrent::run([wanted] {
+        for (const auto& [name, size] : wanted)
+            AssetImages::image(name, size);
+    });
+}
+
+QSize ChartView::backgroundSize() const
+{
+    const QRectF content = contentRect();
+    return QSize(std::max(viewport()->width(), qCeil(content.width() * m_zoom)),
+        std::max(viewport()->height(), qCeil(content.height() * m_zoom)));
 }
 
 const QPixmap& ChartView::background(const QSize& size)
@@ -147,8 +180,13 @@ const QPixmap& ChartView::background(const QSize& size)
         m_background.setDevicePixelRatio(ratio);
         m_background.fill(m_rootColor);
         if (!m_pictureName.isEmpty()) {
-            QPainter painter(&m_background);
-            ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), size), m_pictureName);
+            // The picture comes from the shared cache, drawn once per size.
+            const QImage picture = AssetImages::image(m_pictureName, pictureSize(m_pictureName, size));
+            if (!picture.isNull()) {
+                QPainter painter(&m_background);
+                const QRectF area(QPointF(0, 0), size);
+                painter.drawImage(area, picture, ScenePainter::aspectFillSource(picture.size(), area.size() * ratio));
+            }
         }
         m_backgroundStale = false;
     }

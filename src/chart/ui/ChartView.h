@@ -21,6 +21,9 @@ public:
     // (empty for none) scaled to fill keeping its aspect ratio.
     void setBackdrop(const QColor& rootColor, const QString& pictureName);
     QString backdropPicture() const { return m_pictureName; }
+    // Prepares the pictures for the current size in the background, so choosing
+    // one of them shows at once.
+    void warmPictures(const QStringList& pictureNames);
     // The chart's area in content coordinates: the measured frame of the scene.
     QRectF contentRect() const;
     // Content point shown at a viewport point.
@@ -36,6 +39,8 @@ public:
     double fittedZoom() const;
     static constexpr double minimumZoom = 0.2;
     static constexpr double maximumZoom = 3.0;
+    // Backdrops up to this side scroll with the chart; larger charts keep it still.
+    static constexpr int maxScrollingBackdrop = 4096;
 
 signals:
     void buttonPressed(qint64 tag);
@@ -53,6 +58,8 @@ protected:
 private:
     void updateScrollRanges();
     const QPixmap& background(const QSize& size);
+    QSize backgroundSize() const;
+    QSize pictureSize(const QString& pictureName, const QSize& area) const;
     QPointF contentOrigin() const;
 
     const ChartScene* m_scene = nullptr;

@@ -272,6 +272,8 @@ void TreeFrameViewController::showStrip(qint64 mode)
     }
     selectIndex = mode;
     m_collectionView->setAccessibleName(selectIndex != 0 ? tr("Colours") : tr("Backgrounds"));
+    if (selectIndex == 0 && m_chartView)
+        m_chartView->warmPictures(backgroundArray);
     m_collectionView->reloadData();
 }
 
