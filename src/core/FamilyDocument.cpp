@@ -1,48 +1,139 @@
 #include "core/FamilyDocument.h"
+#include "core/PersonKey.h"
 
 #include <QStringList>
 
-QString FamilyDocument::nameOf(const QString& person) const
+namespace {
+
+struct ParsedKey {
+    bool uncle = false;
+    qsizetype first = -1; // record row, or uncle index
+    qsizetype second = -1; // index in the uncle's entry
+};
+
+ParsedKey parse(const QString& person)
 {
     const QStringList parts = person.split(QLatin1Char('/'));
-    bool ok = false;
+    ParsedKey key;
+    bool ok = false, okSecond = false;
     if (parts.size() == 2 && parts[0] == QLatin1String("record")) {
-        const qsizetype row = parts[1].toLongLong(&ok);
-        return ok && row >= 0 && row < record.kinvoraVal.size() ? record.kinvoraVal[row] : QString();
+        key.first = parts[1].toLongLong(&ok);
+        if (!ok)
+            key.first = -1;
+    } else if (parts.size() == 3 && parts[0] == QLatin1String("uncle")) {
+        key.uncle = true;
+        key.first = parts[1].toLongLong(&ok);
+        key.second = parts[2].toLongLong(&okSecond);
+        if (!ok || !okSecond)
+            key.first = -1;
     }
-    if (parts.size() == 3 && parts[0] == QLatin1String("uncle")) {
-        bool okIndex = false;
-        const qsizetype uncle = parts[1].toLongLong(&ok);
-        const qsizetype index = parts[2].toLongLong(&okIndex);
-        if (!ok || !okIndex || uncle < 0 || uncle >= record.finalArraySibling.size())
-            return QString();
-        const QStringList& entry = record.finalArraySibling[uncle];
-        return index >= 0 && index < entry.size() ? entry[index] : QString();
+    return key;
+}
+
+QString recordRole(const FamilyRecord& record, qsizetype row)
+{
+    switch (row) {
+    case FamilyRecord::selfRow:
+        return QStringLiteral("self");
+    case FamilyRecord::fatherRow:
+        return QStringLiteral("father");
+    case FamilyRecord::motherRow:
+        return QStringLiteral("mother");
+    case FamilyRecord::grandFatherRow:
+        return QStringLiteral("grandfather");
+    case FamilyRecord::grandMotherRow:
+        return QStringLiteral("grandmother");
+    default:
+        break;
     }
+    if (row >= FamilyRecord::firstSiblingRow && row < record.marriedRow())
+        return QStringLiteral("sibling");
+    if (record.isMarried() && row == record.spouseRow())
+        return QStringLiteral("spouse");
+    if (record.isMarried() && row >= record.firstChildRow() && row < record.buttonRow())
+        return QStringLiteral("child");
     return QString();
+}
+
+} // namespace
+
+QString FamilyDocument::nameOf(const QString& person) const
+{
+    const ParsedKey key = parse(person);
+    if (key.first < 0)
+        return QString();
+    if (!key.uncle)
+        return key.first < record.kinvoraVal.size() ? record.kinvoraVal[key.first] : QString();
+    if (key.first >= record.finalArraySibling.size())
+        return QString();
+    const QStringList& entry = record.finalArraySibling[key.first];
+    return key.second >= 0 && key.second < entry.size() ? entry[key.second] : QString();
+}
+
+FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
+{
+    const ParsedKey key = parse(person);
+    if (key.first < 0)
+        return {};
+    if (!key.uncle)
+        return { key.first < record.kinvoraVal.size() ? recordRole(record, key.first) : QString(), {} };
+    if (key.first >= record.finalArraySibling.size())
+        return {};
+    const QStringList& entry = record.finalArraySibling[key.first];
+    if (key.second == 0)
+        return { QStringLiteral("uncle"), {} };
+    if (key.second == 2 && entry.size() > 2)
+        return { QStringLiteral("uncle's spouse"), entry[0] };
+    if (key.second >= 3 && key.second < entry.size())
+        return { QStringLiteral("cousin"), entry[0] };
+    return {};
 }
 
 void FamilyDocument::setPhoto(const QString& person, const QImage& image)
 {
-    photos.insert(person, Photo { nameOf(person), image });
+    photos.insert(person, Photo { nameOf(person), placeOf(person), image });
 }
 
 QImage FamilyDocument::photoOf(const QString& person) const
 {
     const auto it = photos.constFind(person);
-    if (it == photos.constEnd() || it->name.isEmpty() || it->name != nameOf(person))
+    if (it == photos.constEnd() || it->name.isEmpty() || it->name != nameOf(person)
+        || it->place.role != placeOf(person).role)
         return QImage();
     return it->image;
 }
 
 void FamilyDocument::dropPhotosOfAbsentPeople()
 {
-    for (auto it = photos.begin(); it != photos.end();) {
-        if (it->name.isEmpty() || it->name != nameOf(it.key()))
-            it = photos.erase(it);
+    QHash<QString, Photo> kept;
+    QList<Photo> moved;
+    // Someone still at their key keeps their photo, even when the uncle or aunt of a
+    // cousin was renamed.
+    for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
+        if (!it->name.isEmpty() && it->name == nameOf(it.key()) && it->place.role == placeOf(it.key()).role)
+            kept.insert(it.key(), Photo { it->name, placeOf(it.key()), it->image });
         else
-            ++it;
+            moved.append(*it);
     }
+    // Someone whose row moved is found by their place and name, in the record's order.
+    QStringList keys;
+    for (qsizetype row = 0; row < record.kinvoraVal.size(); ++row)
+        keys.append(PersonKey::record(row));
+    for (qsizetype j = 0; j < record.finalArraySibling.size(); ++j) {
+        for (qsizetype k = 0; k < record.finalArraySibling[j].size(); ++k)
+            keys.append(PersonKey::uncle(j, k));
+    }
+    for (const Photo& photo : std::as_const(moved)) {
+        if (photo.name.isEmpty() || photo.place.role.isEmpty())
+            continue;
+        for (const QString& key : std::as_const(keys)) {
+            if (!kept.contains(key) && nameOf(key) == photo.name && placeOf(key) == photo.place) {
+                kept.insert(key, photo);
+                break;
+            }
+        }
+    }
+    photos = kept;
 }
 
 void FamilyDocument::putPhotosInto(ChartScene& scene) const

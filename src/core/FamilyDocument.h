@@ -13,8 +13,16 @@
 // place in the family and the name it was chosen for), not to the button that showed
 // it, so a chart built again from a corrected record keeps everyone's photo.
 struct FamilyDocument {
+    // Where a person stands in the family, whatever their row: "sibling", "spouse",
+    // "cousin" of the uncle or aunt named `uncle`, ...
+    struct Place {
+        QString role; // empty: the key names no one
+        QString uncle; // for an uncle's or aunt's spouse and children: the uncle's or aunt's name
+        bool operator==(const Place&) const = default;
+    };
     struct Photo {
         QString name; // the person's name when the photo was chosen
+        Place place;
         QImage image;
     };
 
@@ -24,11 +32,16 @@ struct FamilyDocument {
 
     // The name the record holds for a person key; empty when the key names no one.
     QString nameOf(const QString& person) const;
+    Place placeOf(const QString& person) const;
 
     void setPhoto(const QString& person, const QImage& image);
-    // The photo of a person who is still in the record under the same name; null otherwise.
+    // The photo of a person who is still in the record under the same name and in the
+    // same place; null otherwise.
     QImage photoOf(const QString& person) const;
-    // Forgets the photos of people no longer in the record (removed or renamed).
+    // After the record changed: a photo whose person moved to another row (a brother
+    // removed before them, a brother added before the spouse, an uncle removed before
+    // a cousin's parent) follows them; the photos of people no longer in the record
+    // (removed or renamed) are forgotten.
     void dropPhotosOfAbsentPeople();
     // Puts each person's photo into their photo buttons.
     void putPhotosInto(ChartScene& scene) const;
