@@ -89,16 +89,21 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
     return {};
 }
 
+bool FamilyDocument::isStillThere(const Photo& photo, const QString& person) const
+{
+    return !photo.name.isEmpty() && photo.name == nameOf(person)
+        && (photo.place.role.isEmpty() || photo.place.role == placeOf(person).role);
+}
+
 void FamilyDocument::setPhoto(const QString& person, const QImage& image)
 {
-    photos.insert(person, Photo { nameOf(person), placeOf(person), image });
+    photos.insert(person, Photo { nameOf(person), image, placeOf(person) });
 }
 
 QImage FamilyDocument::photoOf(const QString& person) const
 {
     const auto it = photos.constFind(person);
-    if (it == photos.constEnd() || it->name.isEmpty() || it->name != nameOf(person)
-        || it->place.role != placeOf(person).role)
+    if (it == photos.constEnd() || !isStillThere(*it, person))
         return QImage();
     return it->image;
 }
@@ -110,8 +115,8 @@ void FamilyDocument::dropPhotosOfAbsentPeople()
     // Someone still at their key keeps their photo, even when the uncle or aunt of a
     // cousin was renamed.
     for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
-        if (!it->name.isEmpty() && it->name == nameOf(it.key()) && it->place.role == placeOf(it.key()).role)
-            kept.insert(it.key(), Photo { it->name, placeOf(it.key()), it->image });
+        if (isStillThere(*it, it.key()))
+            kept.insert(it.key(), Photo { it->name, it->image, placeOf(it.key()) });
         else
             moved.append(*it);
     }

@@ -22,8 +22,8 @@ struct FamilyDocument {
     };
     struct Photo {
         QString name; // the person's name when the photo was chosen
-        Place place;
         QImage image;
+        Place place = {}; // an empty role: not known yet, taken from the record when next checked
     };
 
     FamilyRecord record;
@@ -45,4 +45,8 @@ struct FamilyDocument {
     void dropPhotosOfAbsentPeople();
     // Puts each person's photo into their photo buttons.
     void putPhotosInto(ChartScene& scene) const;
+
+private:
+    // The photo's person is at `person` under the same name, in the same place.
+    bool isStillThere(const Photo& photo, const QString& person) const;
 };
