@@ -45,13 +45,12 @@ QList<ApplicationLifecycle::Callback> ApplicationLifecycle::transition(State fro
     return {};
 }
 
-ApplicationLifecycle::State ApplicationLifecycle::currentState() const
+ApplicationLifecycle::State ApplicationLifecycle::stateOf(Qt::ApplicationState applicationState, bool windowAway)
 {
-    // A minimised window, or one hidden after it was shown, is the desktop's
-    // background, whatever has focus.
-    if (m_window && (m_window->isMinimized() || (m_windowShown && !m_window->isVisible())))
+    // A window out of sight is the desktop's background, whatever has focus.
+    if (windowAway)
         return State::Background;
-    switch (QGuiApplication::applicationState()) {
+    switch (applicationState) {
     case Qt::ApplicationActive:
         return State::Active;
     case Qt::ApplicationInactive:
@@ -61,6 +60,12 @@ ApplicationLifecycle::State ApplicationLifecycle::currentState() const
         return State::Background;
     }
     return State::Inactive;
+}
+
+ApplicationLifecycle::State ApplicationLifecycle::currentState() const
+{
+    const bool away = m_window && (m_window->isMinimized() || (m_windowShown && !m_window->isVisible()));
+    return stateOf(QGuiApplication::applicationState(), away);
 }
 
 void ApplicationLifecycle::update()

@@ -26,6 +26,9 @@ public:
 
     // The callbacks, in order, for a change of state.
     static QList<Callback> transition(State from, State to);
+    // The app's state from Qt's, and whether its window is away (minimised, or
+    // hidden after it was shown).
+    static State stateOf(Qt::ApplicationState applicationState, bool windowAway);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,6 +45,31 @@ INSTANTIATE_TEST_SUITE_P(ApplicationLifecycle, Transitions,
         TransitionRow { "staying in the background calls nothing", State::Background, State::Background, {} }),
     RowName());
 
+struct StateRow {
+    const char* name;
+    Qt::ApplicationState applicationState;
+    bool windowAway;
+    State state;
+};
+
+class States : public testing::TestWithParam<StateRow> { };
+
+TEST_P(States, FollowQtAndTheWindow)
+{
+    const StateRow& row = GetParam();
+    EXPECT_EQ(ApplicationLifecycle::stateOf(row.applicationState, row.windowAway), row.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(ApplicationLifecycle, States,
+    testing::Values(StateRow { "with focus the app is active", Qt::ApplicationActive, false, State::Active },
+        StateRow { "without focus it is inactive", Qt::ApplicationInactive, false, State::Inactive },
+        StateRow { "hidden by the system it is in the background", Qt::ApplicationHidden, false, State::Background },
+        StateRow { "suspended it is in the background", Qt::ApplicationSuspended, false, State::Background },
+        StateRow { "a minimised window is the background even with focus", Qt::ApplicationActive, true,
+            State::Background },
+        StateRow { "a minimised window without focus too", Qt::ApplicationInactive, true, State::Background }),
+    RowName());
+
 class RecordingDelegate : public ApplicationDelegate {
 public:
     bool applicationDidFinishLaunchingWithOptions(const QVariantMap&) override
