@@ -32,7 +32,8 @@ Result<void> writeWhole(const QString& path, const QByteArray& bytes)
 // Writes each named person's photo as PNG into the folder beside `path`; the
 // result maps person keys to paths relative to the file's folder. Photo names
 // come from the person keys only, never from anything the user typed.
-Result<QHash<QString, QString>> writePhotos(const FamilyDocument& document, const QString& path)
+Result<QHash<QString, QString>> writePhotos(
+    const FamilyDocument& document, const QString& path, const char* format = "PNG")
 {
     QHash<QString, QString> relative;
     const QDir folder(FamilyStore::photoFolderFor(path));
@@ -46,9 +47,10 @@ Result<QHash<QString, QString>> writePhotos(const FamilyDocument& document, cons
                 tr("Could not make the photo folder %1").arg(QDir::toNativeSeparators(folder.path())));
         QString name = it.key();
         name.replace(u'/', u'-');
-        const QString file = folder.filePath(name + QStringLiteral(".png"));
+        const QString file = folder.filePath(name + u'.' + QString::fromLatin1(format).toLower());
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit())
+        if (!out.open(QIODevice::WriteOnly)
+            || !image.save(&out, format, qstrcmp(format, "PNG") == 0 ? -1 : 92) || !out.commit())
             return Failure(
                 tr("Could not save the photo %1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
         relative.insert(it.key(), base.relativeFilePath(file));
@@ -92,7 +94,8 @@ Result<FamilyDocument, FamilyFileError> open(const QString& path)
 
 Result<void> exportGedcom(const FamilyDocument& document, const QString& path)
 {
-    const Result<QHash<QString, QString>> photos = writePhotos(document, path);
+    // JPEG is the picture format every GEDCOM 5.5.1 reader knows.
+    const Result<QHash<QString, QString>> photos = writePhotos(document, path, "JPG");
     if (!photos)
         return Failure(photos.error());
     GedcomWriter::Options options;

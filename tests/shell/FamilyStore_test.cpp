@@ -71,6 +71,9 @@ TEST(FamilyStore, ExportedGedcomLinksThePhotosBesideIt)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("asha.ged"));
     ASSERT_TRUE(FamilyStore::exportGedcom(example(), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("3 FORM jpg\n")) << "a format every 5.5.1 reader knows";
     const GedcomReadResult read = GedcomReader::read(path);
     ASSERT_TRUE(read);
     const FamilyStore::GedcomFamily back = FamilyStore::fromGedcom(*read, 0, QDir(dir.path()));
