@@ -8,6 +8,18 @@ void FamilyRecord::addSiblingCell()
     ++sibling;
 }
 
+void FamilyRecord::addRows(qsizetype siblings, bool married, qsizetype children)
+{
+    while (sibling < siblings)
+        addSiblingCell();
+    if (!married)
+        return;
+    if (!isMarried())
+        toggleMarried();
+    while (child < children)
+        addChildCell();
+}
+
 bool FamilyRecord::isRemovableRow(qint64 row) const
 {
     // The first brother/sister and the first child stay: their rows hold the add buttons.

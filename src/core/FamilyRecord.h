@@ -36,6 +36,10 @@ struct FamilyRecord {
 
     // Operations of the main form's buttons.
     void addSiblingCell();
+    // Grows the record to `siblings` brother/sister rows and, when married, `children`
+    // child rows (one of each at least), as the buttons would. Brothers and sisters come
+    // first, so each row lands just before the short tail and a large family is linear.
+    void addRows(qsizetype siblings, bool married, qsizetype children);
     // Removes a removable brother/sister or child row; other rows are left alone
     // (returns false) so the invariants cannot be broken by a stray tag.
     bool removeCell(qint64 row);

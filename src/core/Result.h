@@ -20,6 +20,17 @@
 //     const Result<QImage> photo = read(path);
 //     if (!photo)
 //         showAlert(photo.error());
+// Why a file could not be read in, for callers that answer a file they cannot read
+// differently from one that is not what it should be (an exit status, say).
+struct ReadError {
+    enum class Kind {
+        Invalid, // read, but not what it should be, or refused by the rules
+        Unreadable, // the file could not be read
+    };
+    Kind kind = Kind::Invalid;
+    QString message;
+};
+
 template<class E = QString>
 struct Failure {
     E error;

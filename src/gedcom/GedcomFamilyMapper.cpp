@@ -96,22 +96,19 @@ public:
         }
 
         FamilyRecord& record = m_import.record;
+        record.addRows(siblings.size(), false, 0);
         setName(FamilyRecord::selfRow, self, tr("the chosen person"));
         setName(FamilyRecord::fatherRow, father);
         setName(FamilyRecord::motherRow, mother);
         setName(FamilyRecord::grandFatherRow, grandFather);
         setName(FamilyRecord::grandMotherRow, grandMother);
-        for (qsizetype k = 1; k < siblings.size(); ++k)
-            record.addSiblingCell();
         for (qsizetype k = 0; k < siblings.size(); ++k)
             setName(FamilyRecord::firstSiblingRow + k, siblings[k]);
 
         if (Family own = firstSpouseFamily(self)) {
             Person spouse = otherPartner(own, self);
             QList<Person> children = childrenOf(own, older);
-            record.toggleMarried();
-            for (qsizetype k = 1; k < children.size(); ++k)
-                record.addChildCell();
+            record.addRows(siblings.size(), true, children.size());
             const qint64 firstChild = record.firstChildRow();
             for (qsizetype k = 0; k < children.size(); ++k)
                 setName(firstChild + k, children[k]);

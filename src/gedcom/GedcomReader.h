@@ -6,14 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-struct GedcomReadError {
-    enum class Kind {
-        Invalid, // not GEDCOM, or nothing in it to import
-        Unreadable, // the file could not be read
-    };
-    Kind kind = Kind::Invalid;
-    QString message;
-};
+using GedcomReadError = ReadError;
 
 using GedcomReadResult = Result<GedcomData, GedcomReadError>;
 

@@ -249,21 +249,17 @@ public:
         const QList<Person>& children)
     {
         FamilyRecord& r = family.record;
+        r.addRows(siblings.size(), married, children.size());
         setPerson(FamilyRecord::selfRow, self);
         setPerson(FamilyRecord::fatherRow, father);
         setPerson(FamilyRecord::motherRow, mother);
         setPerson(FamilyRecord::grandFatherRow, grandFather);
         setPerson(FamilyRecord::grandMotherRow, grandMother);
-        for (qsizetype k = 1; k < siblings.size(); ++k)
-            r.addSiblingCell();
         for (qsizetype k = 0; k < siblings.size(); ++k)
             setPerson(FamilyRecord::firstSiblingRow + k, siblings[k]);
         if (!married)
             return;
-        r.toggleMarried();
         setPerson(r.spouseRow(), spouse);
-        for (qsizetype k = 1; k < children.size(); ++k)
-            r.addChildCell();
         const qint64 firstChild = r.firstChildRow();
         for (qsizetype k = 0; k < children.size(); ++k)
             setPerson(firstChild + k, children[k]);

@@ -41,14 +41,7 @@ struct FamilyFile {
     Result<void> loadPhotos(int maxSide = 0, PhotoBudget* budget = nullptr);
 };
 
-struct FamilyFileError {
-    enum class Kind {
-        Invalid, // not JSON, a wrong type, or refused by the forms' rules
-        Unreadable, // the file could not be read
-    };
-    Kind kind = Kind::Invalid;
-    QString message;
-};
+using FamilyFileError = ReadError;
 
 using FamilyFileResult = Result<FamilyFile, FamilyFileError>;
 
