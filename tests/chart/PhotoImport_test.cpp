@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 namespace {
@@ -120,6 +121,29 @@ TEST_F(PhotoImportTest, TheCroppedPictureGoesIntoTheBuilderPlacedCousinsButtonOn
     EXPECT_EQ(chosen.first().first().toString(), cousin);
     EXPECT_EQ(document->photoOf(cousin).pixelColor(0, 0), QColor(Qt::red)) << "the family keeps it";
     EXPECT_TRUE(app.alerts().alerts().size() == 1) << "no alert after the chooser";
+}
+
+QAccessibleInterface* accessibleButton(ChartView* view, const QString& name)
+{
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; chart && i < chart->childCount(); ++i) {
+        QAccessibleInterface* child = chart->child(i);
+        if (child && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+TEST_F(PhotoImportTest, AScreenReaderHearsWhichButtonsHaveAPhoto)
+{
+    QAccessibleInterface* cousin = accessibleButton(chart->chartView(), "Photo of b1");
+    QAccessibleInterface* user = accessibleButton(chart->chartView(), "Photo of Asha");
+    ASSERT_TRUE(cousin && user);
+    EXPECT_EQ(cousin->text(QAccessible::Description), "No photo yet");
+    choose("uncle/1/3", "Gallery");
+    picker->finishWithImage(filled(Qt::red));
+    EXPECT_EQ(cousin->text(QAccessible::Description), "Has a photo");
+    EXPECT_EQ(user->text(QAccessible::Description), "No photo yet");
 }
 
 TEST_F(PhotoImportTest, EachImportGoesToTheButtonThatOpenedItAndASecondPickReplaces)

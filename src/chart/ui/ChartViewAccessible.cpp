@@ -38,7 +38,17 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const auto* b = button();
-        return b && t == QAccessible::Name ? b->name : QString();
+        if (!b)
+            return QString();
+        if (t == QAccessible::Name)
+            return b->name;
+        if (t == QAccessible::Description) {
+            // Asked of the scene each time: a photo goes in without the scene being rebuilt.
+            const ChartScene* scene = m_view ? m_view->scene() : nullptr;
+            const SceneView* view = scene ? scene->find(ViewKind::Button, b->tag) : nullptr;
+            return view && !view->photo.isNull() ? tr("Has a photo") : tr("No photo yet");
+        }
+        return QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QAccessible::Role role() const override { return QAccessible::Button; }
