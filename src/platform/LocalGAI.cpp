@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,12 +64,14 @@ void LocalGAI::setTrackUncaughtExceptions(bool track)
         return;
     m_crashReporter = std::make_unique<CrashReporter>(m_crashReportDirectory);
     if (!m_crashReporter->install()) {
-        log(GAILogger::Warning, QStringLiteral("crash reports unavailable: cannot write to %1").arg(m_crashReportDirectory));
+        log(GAILogger::Warning, QStringLiteral("crash reports unavailable: their folder cannot be written"));
         return;
     }
-    log(GAILogger::Verbose, QStringLiteral("crash reports on, written to %1").arg(m_crashReportDirectory));
+    // File names only: a full path holds the user's login name.
+    log(GAILogger::Verbose, QStringLiteral("crash reports on"));
     if (!m_crashReporter->previousReport().isEmpty())
-        log(GAILogger::Error, QStringLiteral("the previous run crashed: %1").arg(m_crashReporter->previousReport()));
+        log(GAILogger::Error,
+            QStringLiteral("the previous run crashed: %1").arg(QFileInfo(m_crashReporter->previousReport()).fileName()));
 }
 
 void LocalGAI::setLogLevel(int level)

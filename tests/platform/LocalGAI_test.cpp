@@ -86,4 +86,24 @@ TEST(LocalGAI, OpensNoConnectionAndLogsNoNames)
         EXPECT_FALSE(log.contains(name)) << name;
 }
 
+TEST(LocalGAI, LogsNoPathsSinceTheyHoldTheUsersLoginName)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("Asha Rao/.local/share/Kinvora Tree");
+    ASSERT_TRUE(QDir().mkpath(home + "/crash-reports"));
+    QFile earlier(home + "/crash-reports/pending-2147483000.crash");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("Kinvora Tree stopped unexpectedly\n");
+    earlier.close();
+
+    LocalGAI gai(home + "/logs", home + "/crash-reports");
+    gai.logger().setLogLevel(GAILogger::Verbose);
+    gai.setTrackUncaughtExceptions(true);
+    ASSERT_FALSE(gai.previousCrashReport().isEmpty());
+
+    const QString log = readAll(gai.logFilePath());
+    EXPECT_TRUE(log.contains("previous run crashed")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Asha")) << log.toStdString();
+}
+
 } // namespace
