@@ -224,7 +224,9 @@ TEST(ChartProperties, aHundredAndFiftyBrothersAndSistersStillFindEveryViewByTag)
     ASSERT_TRUE(box && button);
     EXPECT_EQ(box->kind, ViewKind::Box);
     EXPECT_EQ(button->kind, ViewKind::Button);
-    EXPECT_EQ(button->center, scene.find(ViewKind::Box, 32)->center);
+    const SceneView* box32 = scene.find(ViewKind::Box, 32);
+    ASSERT_NE(box32, nullptr);
+    EXPECT_EQ(button->center, box32->center);
     EXPECT_EQ(scene.find(ViewKind::Label, 102), nullptr);
 }
 
@@ -248,10 +250,21 @@ TEST_P(MalformedInput, isDrawnAsFarAsItGoesWithoutCrashing)
     input.sibling = row.sibling;
     input.child = row.child;
     const ChartScene scene = buildChart(input);
+    // The frame is measured from the boxes' true extremes, whatever the input.
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    double top = std::numeric_limits<double>::max(), bottom = std::numeric_limits<double>::lowest();
     for (const SceneView& view : scene.views) {
-        if (view.kind == ViewKind::Box)
-            EXPECT_TRUE(scene.frame.contains(probe::frameOf(view))) << view.person.toStdString();
+        if (view.kind != ViewKind::Box)
+            continue;
+        left = std::min(left, view.center.x());
+        right = std::max(right, view.center.x());
+        top = std::min(top, view.center.y());
+        bottom = std::max(bottom, view.center.y());
     }
+    if (left > right)
+        return; // no box at all (an empty record): not crashing is all there is to check
+    const double width = left == right ? 450 : right - left + 150;
+    EXPECT_EQ(scene.frame, QRectF(left - 75, top - 150, width, bottom - top + 300));
 }
 
 const QStringList fullRecord

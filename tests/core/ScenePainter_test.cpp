@@ -249,6 +249,48 @@ TEST(ScenePainter, LongNamesAreElidedInsideTheirStrip)
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "ends in an ellipsis";
 }
 
+// A name between the strip's text width (96 points inside its padding) and its full
+// width: drawn whole it would run over the padding, so it must be cut.
+QString nameWiderThanTheTextButNotTheStrip(const QFontMetricsF& metrics)
+{
+    QString name = QStringLiteral("N");
+    while (metrics.horizontalAdvance(name + u'n') <= 96)
+        name += u'n';
+    while (metrics.horizontalAdvance(name) <= 96)
+        name += u'i';
+    return name;
+}
+
+TEST(ScenePainter, ACaptionIsDrawnExactlyAsItsElidedText)
+{
+    const QFontMetricsF metrics(ScenePainter::captionFont());
+    const QString name = nameWiderThanTheTextButNotTheStrip(metrics);
+    ASSERT_GT(metrics.horizontalAdvance(name), 96);
+    ASSERT_LE(metrics.horizontalAdvance(name), 100) << "wider than the strip: the case is lost";
+
+    ChartScene scene;
+    scene.frame = QRectF(0, 0, 140, 60);
+    scene.background = QStringLiteral("#000000");
+    scene.views.push_back(view(ViewKind::Label, { 70, 30 }, { 100, 20 }, name));
+    const QImage drawn = render(scene);
+    ASSERT_FALSE(drawn.isNull());
+
+    // What the strip should show: the name cut to the width inside the padding.
+    const QString expectedText = metrics.elidedText(name, Qt::ElideRight, 96);
+    ASSERT_NE(expectedText, name);
+    QImage expected(drawn.size(), drawn.format());
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    const QRectF strip(20, 20, 100, 20);
+    painter.fillRect(strip, ScenePainter::captionColor);
+    painter.setFont(ScenePainter::captionFont());
+    painter.setPen(Qt::white);
+    painter.setClipRect(strip);
+    painter.drawText(strip.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, expectedText);
+    painter.end();
+    EXPECT_EQ(drawn, expected) << "the painter drew other text than " << expectedText.toStdString();
+}
+
 struct FillCase {
     const char* name;
     QSizeF source, target;

@@ -65,6 +65,10 @@ TEST(Navigation, BarFollowsTheTopScreensItem)
     navigation->pushViewController(second, false);
     EXPECT_TRUE(navigation->navigationBar()->isVisible());
     EXPECT_EQ(navigation->navigationBar()->tintColor(), QColor(Qt::white));
+
+    // Back on a screen that hides the bar, the bar goes again.
+    ASSERT_EQ(navigation->popViewController(false), second);
+    EXPECT_FALSE(navigation->navigationBar()->isVisible());
 }
 
 TEST(Navigation, OverCurrentContextKeepsThePresenterVisibleAndDismissRemovesIt)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -77,6 +78,24 @@ TEST_F(TableViewTest, ScrollingReusesCellsAndShowsTheRightRows)
     EXPECT_EQ(textOf({ 0, 5000 }), "0/5000");
     const auto created = table.viewport()->findChildren<LabelCell*>().size();
     EXPECT_LE(created, 2 * (table.viewport()->height() / 60 + 2)) << "cells are recycled";
+}
+
+// Records the rows the user tapped.
+class TapRecorder : public TableViewDelegate {
+public:
+    QList<int> rows;
+    void didSelectRowAtIndexPath(TableView*, IndexPath path) override { rows.append(path.row); }
+};
+
+TEST_F(TableViewTest, ATapOnAScrolledTableSelectsTheRowUnderTheFinger)
+{
+    TapRecorder taps;
+    table.setDelegate(&taps);
+    table.verticalScrollBar()->setValue(60 * 5000 + 20); // row 5000 shows its lower 40 points at the top
+    ASSERT_EQ(table.verticalScrollBar()->value(), 60 * 5000 + 20) << "the table scrolls that far";
+    for (int y : { 10, 45, 100 })
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(200, y));
+    EXPECT_EQ(taps.rows, QList<int>({ 5000, 5001, 5002 }));
 }
 
 TEST_F(TableViewTest, ReloadKeepsTheSameCellOnTheSameRow)

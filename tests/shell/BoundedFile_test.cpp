@@ -49,7 +49,7 @@ TEST_F(BoundedFileTest, APipeIsReadNoFurtherThanOneBytePastTheLimit)
 {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const QByteArray text(32 * 1024, 'x'); // fits the pipe's buffer: written before reading
+    const QByteArray text(3000, 'x'); // fits even a one-page pipe buffer: written before reading
     ASSERT_EQ(::write(ends[1], text.constData(), size_t(text.size())), text.size());
     ::close(ends[1]);
     const auto contents = BoundedFile::read(QStringLiteral("/dev/fd/%1").arg(ends[0]), 1000);

@@ -64,7 +64,8 @@ protected:
     QRectF exampleFrame() const
     {
         const FamilyFileResult result = FamilyFileReader::read(example());
-        return buildChart(result->chartInput()).frame;
+        EXPECT_TRUE(result.ok()) << "the example family reads";
+        return result.ok() ? buildChart(result->chartInput()).frame : QRectF();
     }
 };
 
@@ -133,9 +134,13 @@ TEST_F(CommandLine, PhotosNamedInTheFileAreDrawnInTheirBoxes)
     const RunResult r = run({ "render", json, "-o", path("me-chart.png") });
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(path("me-chart.png"));
+    ASSERT_FALSE(image.isNull());
     const FamilyFileResult parsed = FamilyFileReader::read(json);
+    ASSERT_TRUE(parsed.ok());
     const ChartScene scene = buildChart(parsed->chartInput());
-    const QPointF box = scene.find(ViewKind::Box, 1)->center - scene.frame.topLeft();
+    const SceneView* user = scene.find(ViewKind::Box, 1);
+    ASSERT_NE(user, nullptr);
+    const QPointF box = user->center - scene.frame.topLeft();
     for (QPointF offset : { QPointF(0, 0), QPointF(-45, 0), QPointF(45, -45) })
         EXPECT_EQ(image.pixelColor((box + offset).toPoint()), QColor(Qt::red))
             << offset.x() << "," << offset.y();
