@@ -59,8 +59,9 @@ void AppFlow::showChart(FirstViewController* form, const std::shared_ptr<FamilyD
     }
     TreeFrameViewController* chart = *screen;
     document->record = form->record();
-    // Each chart opens on the initial background; photos stay with the people still named.
-    document->background = BackgroundCatalog::initialChoice;
+    // The chart opens on the family's background (the initial colour for a family typed
+    // from scratch, the saved one for a family opened from a file, the last one picked
+    // when the chart is made again); photos stay with the people still named.
     document->dropPhotosOfAbsentPeople();
     chart->setFamily(document);
     connect(chart, &TreeFrameViewController::previewRequested, this,
