@@ -63,8 +63,8 @@ void CustomPhotoAlbum::requestAuthorizationHandlerWithStatus(Status)
     }
     qDebug().noquote() << "should really prompt the user to let them know it's failed";
     m_settingUp = false;
-    failPending(PhotoLibraryOutcome::failure(PhotoLibraryOutcome::Status::AccessDenied,
-        tr("Kinvora Tree may not add pictures to your photo library. %1").arg(m_library.accessAdvice())));
+    failPending(Failure(PhotoLibraryError { PhotoLibraryError::Kind::AccessDenied,
+        tr("Kinvora Tree may not add pictures to your photo library. %1").arg(m_library.accessAdvice()) }));
 }
 
 void CustomPhotoAlbum::createAlbum()
@@ -72,10 +72,10 @@ void CustomPhotoAlbum::createAlbum()
     m_settingUp = true;
     m_library.createAlbum(albumName, this, [this](const PhotoLibraryOutcome& outcome) {
         if (!outcome.ok()) {
-            qDebug().noquote() << "error " + outcome.message;
+            qDebug().noquote() << "error " + outcome.error().message;
             m_settingUp = false;
-            failPending(PhotoLibraryOutcome::failure(outcome.status,
-                tr("The album \"%1\" could not be created: %2").arg(albumName, outcome.message)));
+            failPending(Failure(PhotoLibraryError { outcome.error().kind,
+                tr("The album \"%1\" could not be created: %2").arg(albumName, outcome.error().message) }));
             return;
         }
         fetchAssetCollectionForAlbum([this](std::optional<PhotoAlbum> album) {
@@ -84,8 +84,8 @@ void CustomPhotoAlbum::createAlbum()
                 return;
             }
             m_settingUp = false;
-            failPending(PhotoLibraryOutcome::failure(PhotoLibraryOutcome::Status::AlbumMissing,
-                tr("The album \"%1\" was created but cannot be found.").arg(albumName)));
+            failPending(Failure(PhotoLibraryError { PhotoLibraryError::Kind::AlbumMissing,
+                tr("The album \"%1\" was created but cannot be found.").arg(albumName) }));
         });
     });
 }
@@ -151,7 +151,7 @@ void CustomPhotoAlbum::write(PendingSave save)
                     save.done(outcome);
                 return;
             }
-            if (outcome.status == PhotoLibraryOutcome::Status::AlbumMissing && save.albumLookups == 0) {
+            if (outcome.error().kind == PhotoLibraryError::Kind::AlbumMissing && save.albumLookups == 0) {
                 // Removed since it was found: find or create it again, then write this save.
                 if (m_assetCollection == album)
                     m_assetCollection.reset();
@@ -161,9 +161,9 @@ void CustomPhotoAlbum::write(PendingSave save)
                 return;
             }
             if (save.done)
-                save.done(PhotoLibraryOutcome::failure(outcome.status,
+                save.done(Failure(PhotoLibraryError { outcome.error().kind,
                     tr("The picture could not be added to the album \"%1\": %2")
-                        .arg(albumName, outcome.message)));
+                        .arg(albumName, outcome.error().message) }));
         });
 }
 

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The reason a save failed, for the test's report.
+std::string why(const PhotoLibraryOutcome& outcome)
+{
+    return outcome.ok() ? std::string() : outcome.error().message.toStdString();
+}
+
 using Status = PhotoLibrary::AuthorizationStatus;
 
 QImage picture(QRgb color)
@@ -71,7 +77,7 @@ TEST_F(Album, AnExistingAlbumIsReusedAndTheFirstSaveStoresTheImage)
     CustomPhotoAlbum album(library);
     auto& outcome = save(album, qRgb(1, 2, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(outcome->ok()) << outcome->message.toStdString();
+    EXPECT_TRUE(outcome->ok()) << why(*outcome);
     ASSERT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 1);
     EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).first().pixel(0, 0), qRgb(1, 2, 3));
     EXPECT_FALSE(library.calls().contains(QStringLiteral("createAlbum Kinvora Tree")));
@@ -107,7 +113,7 @@ TEST_F(Album, FirstStartKeepsTheSaveUntilAccessIsGrantedAndTheAlbumExists)
 
     library.answerPrompt(Status::Authorized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(outcome->ok()) << outcome->message.toStdString();
+    EXPECT_TRUE(outcome->ok()) << why(*outcome);
     EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 1)
         << "the early save is written, not dropped";
     EXPECT_EQ(albumsTitled(QStringLiteral("Kinvora Tree")), 1);
@@ -140,14 +146,14 @@ TEST_F(Album, DeniedAccessIsReportedForEverySaveAndNoAlbumIsMade)
     CustomPhotoAlbum album(library);
     auto& first = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.has_value(); }));
-    EXPECT_EQ(first->status, PhotoLibraryOutcome::Status::AccessDenied);
-    EXPECT_TRUE(first->message.contains(library.accessAdvice())) << "says how to allow it";
+    EXPECT_EQ(first->error().kind, PhotoLibraryError::Kind::AccessDenied);
+    EXPECT_TRUE(first->error().message.contains(library.accessAdvice())) << "says how to allow it";
     EXPECT_TRUE(console.lines().contains(
         QStringLiteral("should really prompt the user to let them know it's failed")));
 
     auto& second = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }));
-    EXPECT_EQ(second->status, PhotoLibraryOutcome::Status::AccessDenied);
+    EXPECT_EQ(second->error().kind, PhotoLibraryError::Kind::AccessDenied);
     EXPECT_TRUE(library.albums().isEmpty());
 }
 
@@ -162,7 +168,7 @@ TEST_F(Album, AccessGivenAfterARefusalLetsTheNextSaveThrough)
     library.setAuthorizationStatus(Status::Authorized);
     auto& stored = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored.has_value(); }));
-    EXPECT_TRUE(stored->ok()) << stored->message.toStdString();
+    EXPECT_TRUE(stored->ok()) << why(*stored);
     EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 1);
 }
 
@@ -175,7 +181,7 @@ TEST_F(Album, AFailedCreationIsReportedWithItsReason)
     auto& outcome = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->ok());
-    EXPECT_TRUE(outcome->message.contains(QStringLiteral("disk full")));
+    EXPECT_TRUE(outcome->error().message.contains(QStringLiteral("disk full")));
     EXPECT_TRUE(console.lines().contains(QStringLiteral("error disk full")));
     EXPECT_FALSE(album.assetCollection().has_value());
 }
@@ -189,7 +195,7 @@ TEST_F(Album, AFailedWriteIsReportedWithItsReason)
     auto& outcome = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->ok());
-    EXPECT_TRUE(outcome->message.contains(QStringLiteral("the library is busy")));
+    EXPECT_TRUE(outcome->error().message.contains(QStringLiteral("the library is busy")));
 }
 
 TEST_F(Album, AnAlbumRemovedAfterSetUpIsCreatedAgainForTheSave)
@@ -203,7 +209,7 @@ TEST_F(Album, AnAlbumRemovedAfterSetUpIsCreatedAgainForTheSave)
     library.removeAlbums(QStringLiteral("Kinvora Tree"));
     auto& outcome = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(outcome->ok()) << outcome->message.toStdString();
+    EXPECT_TRUE(outcome->ok()) << why(*outcome);
     EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 1);
     ASSERT_TRUE(album.assetCollection().has_value());
     EXPECT_NE(album.assetCollection()->identifier, before.identifier);
@@ -221,7 +227,7 @@ TEST_F(Album, AnAlbumRemovedThatCannotBeCreatedAgainIsReported)
     auto& outcome = save(album);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->ok());
-    EXPECT_TRUE(outcome->message.contains(QStringLiteral("read-only library")));
+    EXPECT_TRUE(outcome->error().message.contains(QStringLiteral("read-only library")));
 }
 
 TEST(SharedAlbum, IsMadeOnceEvenWhenFirstUsedFromSeveralThreads)

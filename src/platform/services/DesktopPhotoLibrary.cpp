@@ -45,35 +45,34 @@ QList<PhotoAlbum> albumsTitled(const QString& folder, const QString& title)
 
 PhotoLibraryOutcome writeNewPicture(const QString& folder, const QImage& image)
 {
-    using Status = PhotoLibraryOutcome::Status;
     if (!QFileInfo(folder).isDir())
-        return PhotoLibraryOutcome::failure(
-            Status::AlbumMissing, tr("The album folder %1 no longer exists.").arg(folder));
+        return Failure(PhotoLibraryError {
+            PhotoLibraryError::Kind::AlbumMissing, tr("The album folder %1 no longer exists.").arg(folder) });
     // Written under a temporary name and then renamed, so the album never shows a
     // half-written picture; the rename refuses to replace a file that appeared meanwhile.
     QTemporaryFile file(folder + QStringLiteral("/.kinvora-XXXXXX.png"));
     if (!file.open())
-        return PhotoLibraryOutcome::failure(
-            Status::Failed, tr("Could not write into %1: %2").arg(folder, file.errorString()));
+        return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
+            tr("Could not write into %1: %2").arg(folder, file.errorString()) });
     QImageWriter writer(&file, "png");
     if (!writer.write(image))
-        return PhotoLibraryOutcome::failure(
-            Status::Failed, tr("Could not write the picture: %1").arg(writer.errorString()));
+        return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
+            tr("Could not write the picture: %1").arg(writer.errorString()) });
     if (!file.flush())
-        return PhotoLibraryOutcome::failure(
-            Status::Failed, tr("Could not write the picture: %1").arg(file.errorString()));
+        return Failure(PhotoLibraryError {
+            PhotoLibraryError::Kind::Failed, tr("Could not write the picture: %1").arg(file.errorString()) });
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = DesktopPhotoLibrary::freeFileName(folder, QDateTime::currentDateTime());
         if (file.rename(name)) {
             file.setAutoRemove(false);
-            return PhotoLibraryOutcome::done();
+            return PhotoLibraryOutcome();
         }
         if (!QFileInfo::exists(name))
-            return PhotoLibraryOutcome::failure(
-                Status::Failed, tr("Could not store the picture as %1: %2").arg(name, file.errorString()));
+            return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
+                tr("Could not store the picture as %1: %2").arg(name, file.errorString()) });
     }
-    return PhotoLibraryOutcome::failure(
-        Status::Failed, tr("Could not find a free file name in %1.").arg(folder));
+    return Failure(PhotoLibraryError {
+        PhotoLibraryError::Kind::Failed, tr("Could not find a free file name in %1.").arg(folder) });
 }
 
 } // namespace
@@ -139,16 +138,16 @@ void DesktopPhotoLibrary::fetchAlbums(const QString& title, QObject* context, Al
 void DesktopPhotoLibrary::createAlbum(const QString& title, QObject* context, OutcomeHandler handler)
 {
     const QString folder = picturesFolder();
-    QtConcurrent::run(&m_queue, [folder, title] {
+    QtConcurrent::run(&m_queue, [folder, title]() -> PhotoLibraryOutcome {
         // An album of that title that exists already is the album: never a second one.
         if (title.isEmpty() || title.contains(u'/') || title == QLatin1String(".")
             || title == QLatin1String(".."))
-            return PhotoLibraryOutcome::failure(
-                PhotoLibraryOutcome::Status::Failed, tr("\"%1\" is not an album title.").arg(title));
+            return Failure(PhotoLibraryError {
+                PhotoLibraryError::Kind::Failed, tr("\"%1\" is not an album title.").arg(title) });
         if (!QDir().mkpath(folder + u'/' + title))
-            return PhotoLibraryOutcome::failure(PhotoLibraryOutcome::Status::Failed,
-                tr("Could not create the folder \"%1\" in %2.").arg(title, folder));
-        return PhotoLibraryOutcome::done();
+            return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
+                tr("Could not create the folder \"%1\" in %2.").arg(title, folder) });
+        return PhotoLibraryOutcome();
     }).then(context, std::move(handler));
 }
 

@@ -58,16 +58,16 @@ void FakePhotoLibrary::createAlbum(const QString& title, QObject* context, Outco
     m_calls << QStringLiteral("createAlbum ") + title;
     QTimer::singleShot(m_creationDelay, context, [this, title, handler] {
         if (m_status != AuthorizationStatus::Authorized) {
-            handler(PhotoLibraryOutcome::failure(
-                PhotoLibraryOutcome::Status::AccessDenied, QStringLiteral("access denied")));
+            handler(Failure(PhotoLibraryError {
+                PhotoLibraryError::Kind::AccessDenied, QStringLiteral("access denied") }));
             return;
         }
         if (!m_creationError.isEmpty()) {
-            handler(PhotoLibraryOutcome::failure(PhotoLibraryOutcome::Status::Failed, m_creationError));
+            handler(Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed, m_creationError }));
             return;
         }
         addAlbum(title);
-        handler(PhotoLibraryOutcome::done());
+        handler(PhotoLibraryOutcome());
     });
 }
 
@@ -77,18 +77,18 @@ void FakePhotoLibrary::addImage(
     m_calls << QStringLiteral("addImage ") + album.title;
     QTimer::singleShot(0, context, [this, album, image, handler] {
         if (!m_writeError.isEmpty()) {
-            handler(PhotoLibraryOutcome::failure(PhotoLibraryOutcome::Status::Failed, m_writeError));
+            handler(Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed, m_writeError }));
             return;
         }
         for (Album& stored : m_albums) {
             if (stored.album == album) {
                 stored.images.append(image);
-                handler(PhotoLibraryOutcome::done());
+                handler(PhotoLibraryOutcome());
                 return;
             }
         }
-        handler(PhotoLibraryOutcome::failure(
-            PhotoLibraryOutcome::Status::AlbumMissing, QStringLiteral("no such album")));
+        handler(Failure(
+            PhotoLibraryError { PhotoLibraryError::Kind::AlbumMissing, QStringLiteral("no such album") }));
     });
 }
 

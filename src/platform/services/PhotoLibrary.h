@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -16,16 +18,15 @@ struct PhotoAlbum {
     bool operator==(const PhotoAlbum&) const = default;
 };
 
-// How a library call ended. A failed call says why, in words the user can act on.
-struct PhotoLibraryOutcome {
-    enum class Status { Done, AccessDenied, AlbumMissing, Failed };
-    Status status = Status::Done;
+// Why a library call failed, in words the user can act on.
+struct PhotoLibraryError {
+    enum class Kind { AccessDenied, AlbumMissing, Failed };
+    Kind kind = Kind::Failed;
     QString message;
-
-    bool ok() const { return status == Status::Done; }
-    static PhotoLibraryOutcome done() { return {}; }
-    static PhotoLibraryOutcome failure(Status status, const QString& message) { return { status, message }; }
 };
+
+// How a library call ended.
+using PhotoLibraryOutcome = Result<void, PhotoLibraryError>;
 
 // The device's photo library, reduced to what the app's album needs: an access
 // status with one way to ask for it, look-up of albums by exact title, creating an

@@ -16,6 +16,12 @@
 
 namespace {
 
+// The reason a save failed, for the test's report.
+std::string why(const PhotoLibraryOutcome& outcome)
+{
+    return outcome.ok() ? std::string() : outcome.error().message.toStdString();
+}
+
 using Status = PhotoLibrary::AuthorizationStatus;
 
 class DesktopLibrary : public ::testing::Test {
@@ -135,7 +141,7 @@ TEST_F(DesktopLibrary, AnAlbumRemovedMeanwhileIsReportedMissing)
     ASSERT_TRUE(QDir(album.identifier).removeRecursively());
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::green);
-    EXPECT_EQ(add(library, album, image).status, PhotoLibraryOutcome::Status::AlbumMissing);
+    EXPECT_EQ(add(library, album, image).error().kind, PhotoLibraryError::Kind::AlbumMissing);
 }
 
 TEST_F(DesktopLibrary, CallsReturnAtOnceAndAnswerOnTheCallersThread)
@@ -176,7 +182,7 @@ TEST_F(DesktopLibrary, TheAlbumSavesIntoThePicturesFolderFromAFreshStart)
     image.fill(qRgb(9, 99, 199));
     std::optional<PhotoLibraryOutcome> outcome;
     album.saveWithImage(image, [&](const PhotoLibraryOutcome& o) { outcome = o; });
-    ASSERT_TRUE(wait(outcome).ok()) << outcome->message.toStdString();
+    ASSERT_TRUE(wait(outcome).ok()) << why(*outcome);
     const QFileInfoList files = QDir(pictures() + QStringLiteral("/Kinvora Tree")).entryInfoList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(QImage(files.first().absoluteFilePath()).pixel(3, 3), qRgb(9, 99, 199));
@@ -193,8 +199,8 @@ TEST_F(DesktopLibrary, TheAlbumReportsAFolderItCannotWrite)
     album.saveWithImage(
         QImage(4, 4, QImage::Format_RGB32), [&](const PhotoLibraryOutcome& o) { outcome = o; });
     const PhotoLibraryOutcome result = wait(outcome);
-    EXPECT_EQ(result.status, PhotoLibraryOutcome::Status::AccessDenied);
-    EXPECT_TRUE(result.message.contains(pictures())) << "names the folder to fix";
+    EXPECT_EQ(result.error().kind, PhotoLibraryError::Kind::AccessDenied);
+    EXPECT_TRUE(result.error().message.contains(pictures())) << "names the folder to fix";
 }
 
 } // namespace
