@@ -46,6 +46,8 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
     message->setFont(Theme::secondaryFont());
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
+    // A message may carry a link or a path the user wants to copy.
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

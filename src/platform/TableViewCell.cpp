@@ -67,10 +67,17 @@ void TableViewCell::setSeparatorVisible(bool visible)
     update();
 }
 
+void TableViewCell::setSeparatorColor(const QColor& color)
+{
+    m_separatorColor = color;
+    update();
+}
+
 void TableViewCell::paintEvent(QPaintEvent*)
 {
     if (!m_separatorVisible)
         return;
     QPainter painter(this);
-    painter.fillRect(QRect(Theme::sideMargin, height() - 1, width() - Theme::sideMargin, 1), Theme::hairline);
+    painter.fillRect(QRect(Theme::sideMargin, height() - 1, width() - Theme::sideMargin, 1),
+        m_separatorColor.isValid() ? m_separatorColor : Theme::hairline);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ public:
     void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
     // Draws the hairline under the row (off for the last row of a section).
     void setSeparatorVisible(bool visible);
+    // The hairline's colour (the theme's by default), for rows on a dark ground.
+    void setSeparatorColor(const QColor& color);
 
     virtual void prepareForReuse() { }
 
@@ -33,4 +36,5 @@ private:
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     bool m_separatorVisible = true;
     bool m_actsAsButton = false;
+    QColor m_separatorColor;
 };

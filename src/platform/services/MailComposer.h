@@ -11,6 +11,8 @@ struct MailMessage {
     QString subject;
     QString body;
     bool isHtml = false;
+    // Files to attach, where the mail program accepts them through the link.
+    QStringList attachments;
 };
 
 enum class MailComposeResult { Cancelled, Saved, Sent, Failed };

@@ -1,0 +1,339 @@
+#include "export/ui/CaptureViewController.h"
+#include "core/AssetImages.h"
+#include "core/BackgroundCatalog.h"
+#include "export/CustomPhotoAlbum.h"
+#include "export/PreviewScreenImage.h"
+#include "export/ui/TableViewCellOption.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/ShareSheet.h"
+#include "platform/Theme.h"
+#include "platform/services/UrlOpener.h"
+
+#include <QDebug>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+constexpr int controlMargin = 12;
+constexpr int listWidth = 220;
+constexpr int listRowHeight = 56;
+
+const QString shareText = QStringLiteral("I just love  KinvoraTree App and hope you will love it too. \n ");
+const QString feedbackBody = QStringLiteral(
+    "Thank you for taking the time to fill feedback form. By providing us your feedback, you are helping us "
+    "understand what we do well and what improvements we need to implement.");
+
+QToolButton* floatingButton(const QString& iconName, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(AssetImages::icon(iconName));
+    button->setIconSize(QSize(26, 26));
+    button->setFixedSize(Theme::touchTarget, Theme::touchTarget);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: white; border: none; border-radius: 22px; }"
+                       "QToolButton:pressed { background: #ECEFF1; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(button);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    button->setGraphicsEffect(shadow);
+    return button;
+}
+
+} // namespace
+
+CaptureViewController::CaptureViewController(QWidget* parent)
+    : ViewController(parent)
+    , OptionArr { QStringLiteral("Save"), QStringLiteral("Share"), QStringLiteral("Home"),
+        QStringLiteral("Rate Us"), QStringLiteral("More App"), QStringLiteral("Feedback") }
+{
+    setObjectName(QStringLiteral("CaptureViewController"));
+}
+
+CaptureViewController::~CaptureViewController() = default;
+
+void CaptureViewController::setCapture(const ChartCapture& capture)
+{
+    imageC = capture.imageC;
+    imageName = capture.imageName;
+    chartScene = capture.scene;
+    captureScale = capture.scale;
+}
+
+ChartCapture CaptureViewController::capture() const
+{
+    return ChartCapture { imageC, imageName, chartScene, captureScale };
+}
+
+void CaptureViewController::viewDidLoad()
+{
+    navigationItem().barHidden = true;
+    if (NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+
+    backGroundImage = new ImageView(this);
+    backGroundImage->setObjectName(QStringLiteral("backGroundImage"));
+    backGroundImage->setContentMode(ImageView::ContentMode::AspectFill);
+    if (BackgroundCatalog::isPicture(imageName))
+        backGroundImage->setImage(AssetImages::image(imageName));
+    else
+        backGroundImage->setBackgroundColor(BackgroundCatalog::colorOf(imageName));
+
+    captureImage = new ImageView(this);
+    captureImage->setObjectName(QStringLiteral("captureImage"));
+    captureImage->setContentMode(ImageView::ContentMode::AspectFit);
+    captureImage->setImage(imageC);
+    captureImage->setAccessibleName(tr("Family tree"));
+
+    backButton = floatingButton(QStringLiteral("back"), tr("Back"), this);
+    backButton->setObjectName(QStringLiteral("backButton"));
+    connect(backButton, &QToolButton::clicked, this, &CaptureViewController::tapOnBack);
+    optionButton = floatingButton(QStringLiteral("option"), tr("Actions"), this);
+    optionButton->setObjectName(QStringLiteral("optionButton"));
+    connect(optionButton, &QToolButton::clicked, this, &CaptureViewController::ClickOnOption);
+
+    tableView = new TableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setAccessibleName(tr("Actions"));
+    tableView->setRowHeight(listRowHeight);
+    tableView->setBackgroundColor(QColor(33, 33, 33, 215), 14);
+    tableView->setTableFooterView(new QWidget(tableView));
+    tableView->registerCell(TableViewCellOption::reuseIdentifier, [] { return new TableViewCellOption; });
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    tableView->hide();
+    tableView->reloadData();
+    layoutViews();
+}
+
+void CaptureViewController::viewWillAppear(bool)
+{
+    applyPreferredOrientation();
+}
+
+void CaptureViewController::resizeEvent(QResizeEvent* event)
+{
+    ViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void CaptureViewController::layoutViews()
+{
+    if (!tableView)
+        return;
+    backGroundImage->setGeometry(rect());
+    captureImage->setGeometry(rect());
+    backButton->move(controlMargin, controlMargin);
+    optionButton->move(width() - controlMargin - optionButton->width(), controlMargin);
+    const int listHeight = std::min(int(OptionArr.size()) * listRowHeight, height() - 2 * controlMargin);
+    tableView->setGeometry(optionButton->x() - 8 - listWidth, controlMargin, listWidth, listHeight);
+    backButton->raise();
+    optionButton->raise();
+    tableView->raise();
+}
+
+void CaptureViewController::tapOnBack()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void CaptureViewController::ClickOnOption()
+{
+    tableView->setVisible(tableView->isHidden());
+}
+
+int CaptureViewController::numberOfRowsInSection(TableView*, int)
+{
+    return int(OptionArr.size());
+}
+
+TableViewCell* CaptureViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
+{
+    auto* cell = static_cast<TableViewCellOption*>(
+        table->dequeueReusableCell(TableViewCellOption::reuseIdentifier, indexPath));
+    const QString title = OptionArr.value(indexPath.row);
+    cell->textLabel->setText(title);
+    cell->setAccessibleName(title);
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    return cell;
+}
+
+void CaptureViewController::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    switch (indexPath.row) {
+    case 0:
+        save();
+        break;
+    case 1:
+        sharelink();
+        break;
+    case 2:
+        home();
+        break;
+    case 3:
+        rateUs();
+        break;
+    case 4:
+        moreApp();
+        break;
+    case 5:
+        feedback();
+        break;
+    default:
+        break;
+    }
+}
+
+void CaptureViewController::drawScreenImage(std::function<void(const QImage&)> done)
+{
+    // The picture is drawn from the chart and the background, never from the
+    // widgets, so neither the back button nor the list can appear in it.
+    const ChartCapture shown = capture();
+    const QSizeF rootSize = size();
+    const QRectF chartFrame = captureImage ? QRectF(captureImage->geometry()) : QRectF(rect());
+    QtConcurrent::run([shown, rootSize, chartFrame] {
+        return PreviewScreenImage::render(shown, rootSize, chartFrame);
+    }).then(this, [this, done = std::move(done)](const QImage& image) {
+        backButton->show();
+        tableView->show();
+        done(image);
+    });
+}
+
+void CaptureViewController::save()
+{
+    drawScreenImage([this](const QImage& image) {
+        if (image.isNull()) {
+            showMessage(
+                tr("Image Not Saved"), tr("There is not enough memory to draw the picture."), tr("Ok"));
+            return;
+        }
+        CustomPhotoAlbum& album = m_album ? *m_album : CustomPhotoAlbum::sharedInstance();
+        // The answer may come after the user left the preview: it is then shown over the window.
+        QPointer<CaptureViewController> self(this);
+        QPointer<QWidget> window(this->window());
+        album.saveWithImage(image, [self, window](const PhotoLibraryOutcome& outcome) {
+            const Alert alert = outcome.ok()
+                ? Alert { QString(), QStringLiteral("Image saved successfully"),
+                      { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } }
+                : Alert { tr("Image Not Saved"), outcome.error().message,
+                      { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } };
+            if (self)
+                self->presentAlert(alert);
+            else if (window)
+                AlertPresenter::current().present(window, alert);
+        });
+    });
+}
+
+void CaptureViewController::sharelink()
+{
+    drawScreenImage([this](const QImage& image) {
+        if (image.isNull()) {
+            showMessage(tr("Cannot Share"), tr("There is not enough memory to draw the picture."), tr("OK"));
+            return;
+        }
+        const QVariantList items { shareText, image };
+        SharePresentation presentation;
+        // The window is the phone's screen.
+        if (window()->width() >= shareSheetPopoverWidth) {
+            presentation.style = SharePresentation::Style::Popover;
+            presentation.sourceRect = QRect(100, 100, 0, 0);
+            presentation.preferredContentSize = QSize(768, 600);
+        }
+        ShareSheet::current().present(this, items, presentation);
+    });
+}
+
+void CaptureViewController::home()
+{
+    emit homeRequested();
+}
+
+QUrl CaptureViewController::storePageLink() const
+{
+    QUrl link;
+    link.setScheme(QStringLiteral("itms-apps"));
+    link.setHost(storeHost);
+    link.setPath(QStringLiteral("/app/id") + QString::number(appid));
+    return link;
+}
+
+void CaptureViewController::rateUs()
+{
+    openLink(storePageLink());
+}
+
+void CaptureViewController::moreApp()
+{
+    openLink(makerPage);
+}
+
+void CaptureViewController::openLink(const QUrl& link)
+{
+    if (UrlOpener::current().openUrl(link))
+        return;
+    showMessage(tr("Cannot Open Link"),
+        tr("Nothing on this computer opens this link. You can copy it from here:\n%1").arg(link.toString()),
+        tr("OK"));
+}
+
+MailMessage CaptureViewController::configuredMailComposeViewController() const
+{
+    MailMessage message;
+    message.toRecipients = QStringList { feedbackAddress };
+    message.subject = QStringLiteral("Feedback");
+    message.body = feedbackBody;
+    message.isHtml = false;
+    return message;
+}
+
+void CaptureViewController::feedback()
+{
+    const MailMessage message = configuredMailComposeViewController();
+    MailComposer& composer = MailComposer::current();
+    if (!composer.canSendMail()) {
+        showSendMailErrorAlert();
+        return;
+    }
+    m_composer = &composer;
+    composer.present(message, this, [this](MailComposeResult result, const QString& error) {
+        mailComposeControllerDidFinish(result, error);
+    });
+}
+
+void CaptureViewController::showSendMailErrorAlert()
+{
+    showMessage(QStringLiteral("Could Not Send Email"),
+        QStringLiteral(
+            "Your device could not send e-mail.  Please check e-mail configuration and try again."),
+        QStringLiteral("OK"));
+}
+
+void CaptureViewController::mailComposeControllerDidFinish(MailComposeResult result, const QString& error)
+{
+    if (m_composer)
+        m_composer->dismiss();
+    m_composer = nullptr;
+    // A phone's composer shows its own failure; the desktop's mail program never got
+    // the message, so the user hears it here.
+    if (result == MailComposeResult::Failed) {
+        qDebug() << "mail failed:" << error;
+        showSendMailErrorAlert();
+    }
+}
+
+void CaptureViewController::showMessage(const QString& title, const QString& message, const QString& action)
+{
+    presentAlert(title, message, action);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
+
+class QWidget;
+
+// How a share sheet appears: from the bottom of the screen, or as a popover of a
+// preferred size pointing at a rectangle of its source view.
+struct SharePresentation {
+    enum class Style { Sheet, Popover };
+    Style style = Style::Sheet;
+    QRect sourceRect; // popover only, in the source view's coordinates
+    QSize preferredContentSize; // popover only
+};
+
+// The system's share sheet: offers what can be done with the items (texts as
+// QString, pictures as QImage), in the order given.
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual void present(
+        QWidget* sourceView, const QVariantList& activityItems, const SharePresentation& presentation)
+        = 0;
+
+    // The desktop's sheet, unless a test installed another.
+    static ShareSheet& current();
+    // Replaces the sheet (tests); nullptr restores the desktop's.
+    static void setCurrent(ShareSheet* sheet);
+};
+
+// Records every presentation instead of showing it; installs itself while it lives.
+class FakeShareSheet : public ShareSheet {
+public:
+    struct Presentation {
+        QPointer<QWidget> sourceView;
+        QVariantList items;
+        SharePresentation presentation;
+    };
+
+    FakeShareSheet() { setCurrent(this); }
+    ~FakeShareSheet() override { setCurrent(nullptr); }
+
+    void present(QWidget* sourceView, const QVariantList& activityItems,
+        const SharePresentation& presentation) override
+    {
+        m_presentations.append({ sourceView, activityItems, presentation });
+    }
+    const QList<Presentation>& presentations() const { return m_presentations; }
+
+private:
+    QList<Presentation> m_presentations;
+};
