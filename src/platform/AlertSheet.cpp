@@ -56,9 +56,10 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
         button->setMinimumHeight(Theme::touchTarget);
         button->setCursor(Qt::PointingHandCursor);
         const QColor color = action.style == AlertAction::Style::Destructive ? Theme::danger : Theme::primary;
-        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                             " font-size: 16pt; font-weight: 600; }"
-                                             "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                           " font-size: 16pt; font-weight: 600; }"
+                           "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
                 .arg(color.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
         buttons->addWidget(button);

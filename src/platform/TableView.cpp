@@ -106,15 +106,18 @@ void TableView::recountRows()
             auto* header = new QLabel(m_dataSource->titleForHeaderInSection(this, s), viewport());
             header->setFont(Theme::secondaryFont());
             header->setStyleSheet(QStringLiteral("color: %1; padding-left: %2px;")
-                    .arg(Theme::secondaryText.name())
-                    .arg(Theme::sideMargin));
+                                      .arg(Theme::secondaryText.name())
+                                      .arg(Theme::sideMargin));
             header->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             m_headers.append(header);
         }
     }
 }
 
-int TableView::sectionTop(int section) const { return m_sectionTops[section]; }
+int TableView::sectionTop(int section) const
+{
+    return m_sectionTops[section];
+}
 
 int TableView::contentHeight() const
 {
@@ -177,8 +180,8 @@ void TableView::layoutVisibleCells(bool reconfigure)
         for (int row = first; row <= last; ++row) {
             const IndexPath path { s, row };
             TableViewCell* cell = nullptr;
-            const auto reused = std::find_if(
-                kept.begin(), kept.end(), [&](const VisibleCell& v) { return v.indexPath == path && v.cell; });
+            const auto reused = std::find_if(kept.begin(), kept.end(),
+                [&](const VisibleCell& v) { return v.indexPath == path && v.cell; });
             if (reused != kept.end()) {
                 cell = reused->cell;
                 kept.erase(reused);
@@ -262,7 +265,10 @@ void TableView::updateScrollRange()
     bar->setSingleStep(m_rowHeight / 3);
 }
 
-void TableView::scrollContentsBy(int, int) { layoutVisibleCells(false); }
+void TableView::scrollContentsBy(int, int)
+{
+    layoutVisibleCells(false);
+}
 
 bool TableView::viewportEvent(QEvent* event)
 {

@@ -16,7 +16,7 @@ struct AppConfiguration {
     QString storeHost = QStringLiteral("itunes.apple.com");
     QUrl makerPage = QUrl(QStringLiteral("itms://itunes.apple.com/us/developer/kinvora-apps/id1234567800"));
     QString feedbackAddress = QStringLiteral("feedback@kinvoratree.com");
-    QString trackingIdentifier = QStringLiteral("UA-12345678-1");
+    QString trackingIdentifier = QStringLiteral("UA-00000000-1");
 
     // The typed keys: a settings key and the environment variable of each value.
     struct Key {
@@ -27,7 +27,7 @@ struct AppConfiguration {
     static constexpr Key storeHostKey { "configuration/storeHost", "KINVORA_STORE_HOST" };
     static constexpr Key makerPageKey { "configuration/makerPage", "KINVORA_MAKER_PAGE" };
     static constexpr Key feedbackAddressKey { "configuration/feedbackAddress", "KINVORA_FEEDBACK_ADDRESS" };
-    static constexpr Key trackingIdentifierKey { "configuration/trackingIdentifier", "KINVORA_TRACKING_ID" };
+    static constexpr Key trackingIdentifierKey { "configuration/trackingIdentifier", "KINVORA_ANALYTICS_TRACKING_ID" };
 
     // The built-in values with the overrides of these settings and this environment.
     static AppConfiguration load(const QSettings& settings, const QProcessEnvironment& environment);

@@ -11,6 +11,7 @@
 #include "platform/services/UrlOpener.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
@@ -111,7 +112,7 @@ void CaptureViewController::viewDidLoad()
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     tableView->hide();
-    tableView->reloadData();
+    tableView->installEventFilter(this);
     layoutViews();
 }
 
@@ -136,9 +137,19 @@ void CaptureViewController::layoutViews()
     optionButton->move(width() - controlMargin - optionButton->width(), controlMargin);
     const int listHeight = std::min(int(OptionArr.size()) * listRowHeight, height() - 2 * controlMargin);
     tableView->setGeometry(optionButton->x() - 8 - listWidth, controlMargin, listWidth, listHeight);
+    if (tableView->isVisible())
+        tableView->reloadData();
     backButton->raise();
     optionButton->raise();
     tableView->raise();
+}
+
+bool CaptureViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Rows laid out while the list is hidden are not drawn once it shows: lay them out as it appears.
+    if (watched == tableView && event->type() == QEvent::Show)
+        tableView->reloadData();
+    return ViewController::eventFilter(watched, event);
 }
 
 void CaptureViewController::tapOnBack()

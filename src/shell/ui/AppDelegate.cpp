@@ -2,6 +2,7 @@
 #include "platform/GAI.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
+#include "shell/AppConfiguration.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -10,8 +11,7 @@ namespace {
 
 QString analyticsTrackingId()
 {
-    const QString configured = qEnvironmentVariable("KINVORA_ANALYTICS_TRACKING_ID");
-    return configured.isEmpty() ? QStringLiteral("UA-00000000-1") : configured;
+    return AppConfiguration::current().trackingIdentifier;
 }
 
 qsizetype screenCount(const ViewController* root)

@@ -3,8 +3,10 @@
 #include "chart/ui/TreeFrameViewController.h"
 #include "entry/ui/FatherSiblingViewController.h"
 #include "entry/ui/FirstViewController.h"
+#include "export/ui/CaptureViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
+#include "shell/AppConfiguration.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 const QString firstScreen = QStringLiteral("FirstViewController");
 const QString fatherSiblingScreen = QStringLiteral("FatherSiblingViewController");
 const QString chartScreen = QStringLiteral("TreeFrameViewController");
+const QString previewScreen = QStringLiteral("CaptureViewController");
 
 } // namespace
 
@@ -26,6 +29,15 @@ void AppFlow::registerScreens()
     m_storyboard.registerScreen(firstScreen, [] { return new FirstViewController; });
     m_storyboard.registerScreen(fatherSiblingScreen, [] { return new FatherSiblingViewController; });
     m_storyboard.registerScreen(chartScreen, [] { return new TreeFrameViewController; });
+    m_storyboard.registerScreen(previewScreen, [] {
+        auto* preview = new CaptureViewController;
+        const AppConfiguration configuration = AppConfiguration::current();
+        preview->appid = configuration.appid;
+        preview->storeHost = configuration.storeHost;
+        preview->makerPage = configuration.makerPage;
+        preview->feedbackAddress = configuration.feedbackAddress;
+        return preview;
+    });
 }
 
 PhoneWindow* AppFlow::createWindow()
@@ -86,8 +98,19 @@ void AppFlow::openFatherSiblings(FirstViewController* form)
 
 void AppFlow::showPreview(ViewController* chart, const ChartCapture& capture)
 {
-    Q_UNUSED(chart);
-    Q_UNUSED(capture);
+    NavigationController* navigation = chart->navigationController();
+    if (!navigation)
+        return;
+    const Result<CaptureViewController*> screen
+        = m_storyboard.instantiate<CaptureViewController>(previewScreen);
+    if (!screen) {
+        reportMissingScreen(chart, screen.error());
+        return;
+    }
+    CaptureViewController* preview = *screen;
+    preview->setCapture(capture);
+    connect(preview, &CaptureViewController::homeRequested, this, [this, preview] { goHome(preview); });
+    navigation->pushViewController(preview, true);
 }
 
 void AppFlow::goHome(ViewController* from)
