@@ -14,7 +14,8 @@ TableViewCellOption::TableViewCellOption(QWidget* parent)
     // The list's own dark, translucent ground shows through.
     setAutoFillBackground(false);
     setSeparatorColor(QColor(255, 255, 255, 38));
-    setCursor(Qt::PointingHandCursor);
+    // A tap anywhere on the row chooses its action.
+    setActsAsButton(true);
 }
 
 TableViewCellOption::~TableViewCellOption() = default;

@@ -112,6 +112,12 @@ protected:
     }
 
     FakeAlertPresenter& alerts() { return app.alerts(); }
+    // Where the screen shows the chart image.
+    QRectF shownChart() const
+    {
+        return ImageView::imageRect(preview->captureImage->image().size(), QRectF(preview->captureImage->geometry()),
+            preview->captureImage->contentMode());
+    }
 
     FakePhotoLibrary library;
     std::unique_ptr<CustomPhotoAlbum> album;
@@ -178,7 +184,7 @@ TEST_P(PreviewBackground, ShowsThePictureOrTheColourOnScreenAndInTheScreenImage)
     const QPoint corner = inImage(QPointF(60, 380)); // bottom left: background only
     if (row.picture) {
         EXPECT_FALSE(preview->backGroundImage->image().isNull());
-        EXPECT_FALSE(preview->backGroundImage->backgroundColor().isValid());
+        EXPECT_EQ(preview->backGroundImage->backgroundColor().alpha(), 0) << "nothing behind the picture";
     } else {
         EXPECT_TRUE(preview->backGroundImage->image().isNull());
         EXPECT_EQ(preview->backGroundImage->backgroundColor().rgb(), row.color);
@@ -201,7 +207,7 @@ TEST_F(Preview, TheScreenImageNeverShowsTheControlsEvenWithTheListOpen)
     tapControl(QStringLiteral("Actions"));
     ASSERT_TRUE(preview->tableView->isVisible());
     const QRgb pink = qRgb(0xE9, 0x1E, 0x63);
-    const QRectF chart = preview->captureImage->imageRect();
+    const QRectF chart = shownChart();
     // Points on the back button and the list where only the background lies beneath.
     QList<QPoint> probes;
     for (const QRect& control : { preview->backButton->geometry(), preview->tableView->geometry() }) {
@@ -228,7 +234,7 @@ TEST_F(Preview, TheScreenImageNeverShowsTheControlsEvenWithTheListOpen)
 TEST_F(Preview, TheChartIsDrawnFromTheSceneWhereTheScreenShowsIt)
 {
     open(QStringLiteral("#E91E63"));
-    const QRectF shown = preview->captureImage->imageRect();
+    const QRectF shown = shownChart();
     EXPECT_EQ(shown,
         PreviewScreenImage::aspectFitRect(capture.imageC.size(), QRectF(preview->captureImage->geometry())))
         << "the screen image uses the layout the screen shows";
