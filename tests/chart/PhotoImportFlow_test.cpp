@@ -188,6 +188,26 @@ TEST_F(PhotoFlow, CancelInTheCropStepChangesNothing)
     EXPECT_EQ(app.alerts().alerts().size(), 1) << "only the chooser";
 }
 
+TEST_F(PhotoFlow, WithoutACameraTheCameraIsRefusedAndThePicturesOffered)
+{
+    ASSERT_TRUE(writeThirdsPhoto(dir.filePath("a.png"), QSize(600, 400), Qt::red, Qt::green, Qt::blue));
+    nextFile = dir.filePath("a.png");
+    chart->deviceOrientation()->setValue(Orientation::LandscapeRight);
+    emit chart->chartView()->buttonPressed(buttonOf("record/0")->tag);
+    ASSERT_TRUE(app.alerts().trigger("Camera"));
+    settle();
+    EXPECT_EQ(chart->deviceOrientation()->value(), Orientation::Portrait);
+    EXPECT_EQ(findByAccessibleName(app.window(), "Take photo"), nullptr) << "no camera screen";
+    EXPECT_EQ(app.alerts().lastMessage(), "No camera is available on this device");
+    ASSERT_TRUE(app.alerts().trigger("Gallery"));
+    settle();
+    QAbstractButton* choose = chooseButton();
+    ASSERT_NE(choose, nullptr);
+    choose->click();
+    settle();
+    EXPECT_EQ(buttonOf("record/0")->photo.pixelColor(150, 150), QColor(Qt::green));
+}
+
 struct Unusable {
     const char* name;
     std::function<bool(const QString&)> write;
