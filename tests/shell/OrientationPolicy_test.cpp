@@ -1,6 +1,7 @@
 #include "chart/ui/TreeFrameViewController.h"
 #include "entry/ui/FirstViewController.h"
 #include "platform/ApplicationLifecycle.h"
+#include "platform/CameraViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 #include "shell/ui/AppDelegate.h"
@@ -40,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(OrientationPolicy, ScreenPolicy,
                         false },
         PolicyRow { "the chart is portrait and turns", "TreeFrameViewController", Orientation::Portrait, true }),
     RowName());
+
+TEST(OrientationPolicy, TheCameraOpensInPortrait)
+{
+    CameraViewController camera; // not loaded: no camera is opened
+    EXPECT_EQ(camera.preferredOrientation(), Orientation::Portrait);
+}
 
 // The app as it runs: the flow's window, the delegate on the real life cycle.
 class RunningApp : public testing::Test {
