@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "chart/ChartBuilder.h"
+#include "chart/ChartGeometry.h"
 #include "export/ExportExecutor.h"
 #include "export/SceneExporter.h"
 #include "shell/BoundedFile.h"
@@ -143,7 +144,7 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     if (auto allowed = SceneExporter::canExport(scene, scale, *format); !allowed)
         return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, allowed.error()));
     // Photos are decoded no larger than their boxes will be drawn.
-    const int photoSide = int(std::ceil(100 * scale));
+    const int photoSide = int(std::ceil(ChartGeometry::boxSide * scale));
     if (const Result<void> photos = loaded.family->loadPhotos(photoSide); !photos)
         return fail(err, CommandLineExit::ioError, photos.error());
     for (const QString& warning : std::as_const(loaded.family->photoWarnings))
