@@ -3,6 +3,7 @@
 #include "chart/ui/ChartView.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "core/ChartCapture.h"
+#include "export/ui/CaptureViewController.h"
 #include "support/BenchFamilies.h"
 
 #include <benchmark/benchmark.h>
@@ -51,5 +52,23 @@ void BM_PreviewCaptureLargestFamily(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PreviewCaptureLargestFamily)->Unit(benchmark::kMillisecond);
+
+// "Preview" from the tap to the preview screen's first frame: the capture, the new
+// screen with its background and chart, and one landscape frame of it.
+void BM_PreviewTapToFirstFrame(benchmark::State& state)
+{
+    auto chart = openChart();
+    QImage frame(844, 390, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const ChartCapture capture = ChartCapture::take(chart->scene(), chart->selectimageName);
+        auto preview = std::make_unique<CaptureViewController>();
+        preview->setCapture(capture);
+        preview->resize(844, 390);
+        preview->loadViewIfNeeded();
+        preview->render(&frame);
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+BENCHMARK(BM_PreviewTapToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
