@@ -1,4 +1,5 @@
 #include "shell/CommandLine.h"
+#include "shell/CommandOutput.h"
 
 #include "chart/ChartBuilder.h"
 #include "chart/ChartGeometry.h"
@@ -50,22 +51,10 @@ QString usage()
         .arg(GedcomCommands::usage());
 }
 
-void write(QIODevice& device, const QString& text)
-{
-    device.write(text.toUtf8());
-}
+using CommandOutput::fail;
+using CommandOutput::write;
 
-int fail(QIODevice& err, int status, const QString& message)
-{
-    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n');
-    return status;
-}
-
-int usageError(QIODevice& err, const QString& message)
-{
-    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n' + usage());
-    return CommandLineExit::invalid;
-}
+int usageError(QIODevice& err, const QString& message) { return CommandOutput::usageError(err, message, usage()); }
 
 struct Loaded {
     std::optional<FamilyFile> family;

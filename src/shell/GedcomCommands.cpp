@@ -1,4 +1,5 @@
 #include "shell/GedcomCommands.h"
+#include "shell/CommandOutput.h"
 
 #include "entry/FamilyValidation.h"
 #include "gedcom/GedcomFamilyMapper.h"
@@ -24,22 +25,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("GedcomCommands", text);
 }
 
-void write(QIODevice& device, const QString& text)
-{
-    device.write(text.toUtf8());
-}
+using CommandOutput::fail;
+using CommandOutput::write;
 
-int fail(QIODevice& err, int status, const QString& message)
-{
-    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n');
-    return status;
-}
-
-int usageError(QIODevice& err, const QString& message)
-{
-    write(err, QStringLiteral("kinvora-tree: ") + message + u'\n' + GedcomCommands::usage());
-    return CommandLineExit::invalid;
-}
+int usageError(QIODevice& err, const QString& message) { return CommandOutput::usageError(err, message, GedcomCommands::usage()); }
 
 struct Arguments {
     QString input, output, person;
