@@ -40,6 +40,8 @@ sanitize: setup
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS, starting from a copy of its seed corpus in fuzz/corpus.
+# The address sanitizer's quarantine of freed memory is kept small: decoding pictures
+# frees large buffers quickly, and a full quarantine would read as running out of memory.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: setup
@@ -49,7 +51,8 @@ fuzz: setup
 	for target in $(FUZZ_DIR)/fuzz/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_DIR)/corpus/$$name; \
 	  mkdir -p $$corpus && cp -n fuzz/corpus/$$name/* $$corpus/ && \
-	  QT_QPA_PLATFORM=offscreen $$target -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 \
+	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=quarantine_size_mb=64 \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=4096 \
 	    -print_final_stats=1 $$corpus || exit 1; \
 	done
 
