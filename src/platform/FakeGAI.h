@@ -17,7 +17,7 @@ public:
     GAITracker* trackerWithTrackingId(const QString& trackingId) override
     {
         m_calls.append(QStringLiteral("trackerWithTrackingId:") + trackingId);
-        m_trackers.push_back(std::make_unique<Tracker>(trackingId));
+        m_trackers.push_back(std::make_unique<GAITracker>(trackingId));
         return m_trackers.back().get();
     }
     void setTrackUncaughtExceptions(bool track) override
@@ -38,20 +38,9 @@ public:
     const QStringList& calls() const { return m_calls; }
 
 private:
-    class Tracker : public GAITracker {
-    public:
-        explicit Tracker(QString id)
-            : m_id(std::move(id))
-        {
-        }
-        QString trackingId() const override { return m_id; }
-
-    private:
-        QString m_id;
-    };
 
     QStringList m_calls;
     QString m_previousCrashReport;
-    std::vector<std::unique_ptr<Tracker>> m_trackers;
+    std::vector<std::unique_ptr<GAITracker>> m_trackers;
     int m_level = GAILogger::Warning;
 };

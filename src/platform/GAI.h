@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QString>
 
 // The analytics service's log. Messages at or below the level are written.
@@ -15,8 +17,14 @@ public:
 // A tracker for one tracking identifier; the service owns it.
 class GAITracker {
 public:
-    virtual ~GAITracker() = default;
-    virtual QString trackingId() const = 0;
+    explicit GAITracker(QString trackingId)
+        : m_trackingId(std::move(trackingId))
+    {
+    }
+    QString trackingId() const { return m_trackingId; }
+
+private:
+    QString m_trackingId;
 };
 
 // The analytics service the app configures at launch. Every implementation keeps

@@ -26,17 +26,6 @@ const char* levelName(int level)
 
 } // namespace
 
-class LocalGAI::Tracker : public GAITracker {
-public:
-    explicit Tracker(QString id)
-        : m_id(std::move(id))
-    {
-    }
-    QString trackingId() const override { return m_id; }
-
-private:
-    QString m_id;
-};
 
 LocalGAI::LocalGAI(QString logDirectory, QString crashReportDirectory)
     : m_logDirectory(std::move(logDirectory))
@@ -48,7 +37,7 @@ LocalGAI::~LocalGAI() = default;
 
 GAITracker* LocalGAI::trackerWithTrackingId(const QString& trackingId)
 {
-    m_trackers.push_back(std::make_unique<Tracker>(trackingId));
+    m_trackers.push_back(std::make_unique<GAITracker>(trackingId));
     log(GAILogger::Verbose, QStringLiteral("tracker created for %1 (kept on this device)").arg(trackingId));
     return m_trackers.back().get();
 }

@@ -31,10 +31,9 @@ public:
 private:
     void log(int level, const QString& message);
 
-    class Tracker;
     QString m_logDirectory;
     QString m_crashReportDirectory;
     int m_level = GAILogger::Warning;
-    std::vector<std::unique_ptr<Tracker>> m_trackers;
+    std::vector<std::unique_ptr<GAITracker>> m_trackers;
     std::unique_ptr<CrashReporter> m_crashReporter;
 };
