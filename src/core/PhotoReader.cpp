@@ -1,5 +1,6 @@
 #include "core/PhotoReader.h"
 #include "core/PhotoBudget.h"
+#include "core/PngPhoto.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,6 +84,60 @@ QImage shaped(QImage image, const PhotoReadOptions& options)
     return image;
 }
 
+// Refuses, before any pixel is decoded, a picture too large to decode or beyond
+// the chart's photo budget; charges the budget for one that is admitted.
+Result<void> admit(const QString& name, const QSize& declared, int bitsPerPixel, const PhotoReadOptions& options)
+{
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > PhotoReader::maxPixels) {
+        return Failure(tr("photo %1: the picture is %2 x %3 pixels, more than the limit of %4 megapixels")
+                           .arg(name)
+                           .arg(declared.width())
+                           .arg(declared.height())
+                           .arg(PhotoReader::maxPixels / 1'000'000));
+    }
+    const qint64 bytes = pixels * bitsPerPixel / 8;
+    if (bytes > qint64(PhotoReader::allocationLimitMb) * 1024 * 1024) {
+        return Failure(tr("photo %1: the picture is %2 x %3 pixels at %4 bits a pixel; decoding it would "
+                          "take %5 MB, more than the limit of %6 MB (save it with 8 bits a channel, or smaller)")
+                           .arg(name)
+                           .arg(declared.width())
+                           .arg(declared.height())
+                           .arg(bitsPerPixel)
+                           .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
+                           .arg(PhotoReader::allocationLimitMb));
+    }
+    if (options.budget) {
+        if (const Result<void> charged = options.budget->chargeSource(pixels); !charged)
+            return Failure(tr("photo %1: %2").arg(name, charged.error()));
+    }
+    return {};
+}
+
+// The decoded picture cut and scaled to what is kept, charged to the budget.
+Result<DecodedPhoto> kept(QImage image, const QString& warning, const QString& name, const PhotoReadOptions& options)
+{
+    DecodedPhoto photo { shaped(std::move(image), options), warning };
+    if (options.budget) {
+        if (const Result<void> charged = options.budget->chargeHeld(photo.image.sizeInBytes()); !charged)
+            return Failure(tr("photo %1: %2").arg(name, charged.error()));
+    }
+    return photo;
+}
+
+Result<DecodedPhoto> decodePng(QFile& file, const QString& name, const PhotoReadOptions& options)
+{
+    Result<PngPhoto> png = PngPhoto::open(file);
+    if (!png)
+        return Failure(tr("photo %1: %2").arg(name, png.error()));
+    if (const Result<void> admitted = admit(name, png->size(), png->storedBitsPerPixel(), options); !admitted)
+        return Failure(admitted.error());
+    Result<QImage> image = png->read();
+    if (!image)
+        return Failure(tr("photo %1: %2").arg(name, image.error()));
+    return kept(std::move(*image), {}, name, options);
+}
+
 } // namespace
 
 namespace PhotoReader {
@@ -112,6 +167,9 @@ Result<DecodedPhoto> decode(const QString& path, const PhotoReadOptions& options
     if (!file.open(QIODevice::ReadOnly))
         return Failure(tr("photo %1: cannot read it: %2").arg(name, file.errorString()));
 
+    if (PngPhoto::hasSignature(file))
+        return decodePng(file, name, options);
+
     QImageReader::setAllocationLimit(allocationLimitMb);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -121,34 +179,13 @@ Result<DecodedPhoto> decode(const QString& path, const PhotoReadOptions& options
     const QSize declared = reader.size();
     const bool sizeKnown = declared.isValid() && !declared.isEmpty();
     if (sizeKnown) {
-        const qint64 pixels = qint64(declared.width()) * declared.height();
-        if (pixels > maxPixels) {
-            return Failure(tr("photo %1: the picture is %2 x %3 pixels, more than the limit of %4 megapixels")
-                               .arg(name)
-                               .arg(declared.width())
-                               .arg(declared.height())
-                               .arg(maxPixels / 1'000'000));
-        }
         // Some pictures (16 bits a channel) decode at twice the usual size, and
         // at full size before scaling.
         const int bits = reader.imageFormat() == QImage::Format_Invalid
             ? 32
             : QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        const qint64 bytes = pixels * bits / 8;
-        if (bytes > qint64(allocationLimitMb) * 1024 * 1024) {
-            return Failure(tr("photo %1: the picture is %2 x %3 pixels at %4 bits a pixel; decoding it would "
-                              "take %5 MB, more than the limit of %6 MB (save it with 8 bits a channel, or smaller)")
-                               .arg(name)
-                               .arg(declared.width())
-                               .arg(declared.height())
-                               .arg(bits)
-                               .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
-                               .arg(allocationLimitMb));
-        }
-        if (options.budget) {
-            if (const Result<void> charged = options.budget->chargeSource(pixels); !charged)
-                return Failure(tr("photo %1: %2").arg(name, charged.error()));
-        }
+        if (const Result<void> admitted = admit(name, declared, bits, options); !admitted)
+            return Failure(admitted.error());
         limitDecoding(reader, declared, options);
     }
 
@@ -160,15 +197,11 @@ Result<DecodedPhoto> decode(const QString& path, const PhotoReadOptions& options
             !charged)
             return Failure(tr("photo %1: %2").arg(name, charged.error()));
     }
-    DecodedPhoto photo { shaped(std::move(image), options), {} };
+    QString warning;
     if (format == "jpeg" && !jpegLooksComplete(file))
-        photo.warning = tr("photo %1: the picture is incomplete (the file ends early); its missing part shows grey")
-                            .arg(name);
-    if (options.budget) {
-        if (const Result<void> charged = options.budget->chargeHeld(photo.image.sizeInBytes()); !charged)
-            return Failure(tr("photo %1: %2").arg(name, charged.error()));
-    }
-    return photo;
+        warning = tr("photo %1: the picture is incomplete (the file ends early); its missing part shows grey")
+                      .arg(name);
+    return kept(std::move(image), warning, name, options);
 }
 
 Result<QImage> read(const QString& path, int maxSide)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include <QBuffer>
@@ -12,8 +13,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +242,141 @@ TEST(PhotoReader, TheSameFileUnderAnotherNameHasTheSameIdentity)
     EXPECT_EQ(PhotoReader::identify(dir.filePath("sub/../a.jpg")), a);
     EXPECT_NE(PhotoReader::identify(dir.filePath("b.jpg")), a);
     EXPECT_EQ(PhotoReader::identify(dir.filePath("nowhere.jpg")), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// Everything written to the process's standard error while it lives (the file
+// descriptor itself, where a C library writes).
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+QString savedAs(const QTemporaryDir& dir, const char* name, const QImage& image)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    return image.save(path, "PNG") ? path : QString();
+}
+
+QImage topAndBottom(QImage::Format format, QColor top, QColor bottom)
+{
+    QImage image(QSize(40, 30), QImage::Format_ARGB32);
+    image.fill(bottom);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, top);
+    return image.convertToFormat(format);
+}
+
+struct PngKindRow {
+    const char* name;
+    std::function<QString(const QTemporaryDir&)> write;
+    QRgb top;
+    QRgb bottom;
+};
+
+class PngKinds : public ::testing::TestWithParam<PngKindRow> { };
+
+TEST_P(PngKinds, EveryKindOfPngIsReadUprightWithItsColours)
+{
+    const PngKindRow row = GetParam();
+    QTemporaryDir dir;
+    const QString path = row.write(dir);
+    ASSERT_FALSE(path.isEmpty());
+    const Result<DecodedPhoto> photo = PhotoReader::decode(path, PhotoReadOptions { false, 0, nullptr });
+    ASSERT_TRUE(photo.ok()) << photo.error().toStdString();
+    ASSERT_EQ(photo->image.size(), QSize(40, 30));
+    EXPECT_EQ(photo->image.pixel(20, 2), row.top);
+    EXPECT_EQ(photo->image.pixel(20, 27), row.bottom);
+    EXPECT_EQ(photo->image.hasAlphaChannel(), qAlpha(row.top) < 255 || qAlpha(row.bottom) < 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngKinds,
+    ::testing::Values(
+        PngKindRow { "true colour",
+            [](const QTemporaryDir& d) {
+                return savedAs(d, "rgb.png", topAndBottom(QImage::Format_RGB32, Qt::red, Qt::blue));
+            },
+            qRgb(255, 0, 0), qRgb(0, 0, 255) },
+        PngKindRow { "palette",
+            [](const QTemporaryDir& d) {
+                // A palette of two opaque colours (Qt's own conversion adds transparent ones).
+                return savedAs(d, "palette.png",
+                    topAndBottom(QImage::Format_RGB32, Qt::yellow, Qt::black)
+                        .convertToFormat(QImage::Format_Indexed8, { qRgb(255, 255, 0), qRgb(0, 0, 0) }));
+            },
+            qRgb(255, 255, 0), qRgb(0, 0, 0) },
+        PngKindRow { "grey",
+            [](const QTemporaryDir& d) {
+                return savedAs(d, "grey.png", topAndBottom(QImage::Format_Grayscale8, Qt::white, Qt::black));
+            },
+            qRgb(255, 255, 255), qRgb(0, 0, 0) },
+        PngKindRow { "sixteen bits a channel",
+            [](const QTemporaryDir& d) {
+                return savedAs(d, "deep.png", topAndBottom(QImage::Format_RGBX64, Qt::green, QColor(128, 128, 128)));
+            },
+            // Stored as it is shown, not as linear light: the grey stays mid-grey.
+            qRgb(0, 255, 0), qRgb(128, 128, 128) },
+        PngKindRow { "transparent",
+            [](const QTemporaryDir& d) {
+                return savedAs(d, "alpha.png", topAndBottom(QImage::Format_ARGB32, Qt::transparent, Qt::blue));
+            },
+            qRgba(0, 0, 0, 0), qRgb(0, 0, 255) },
+        PngKindRow { "interlaced",
+            [](const QTemporaryDir&) { return QStringLiteral(KINVORA_TEST_DATA "/photos/interlaced.png"); },
+            qRgb(255, 0, 0), qRgb(0, 0, 255) }),
+    RowName());
+
+TEST(PhotoReader, ADamagedPngIsRefusedInOurWordsAndTheLibrarySaysNothingOfItsOwn)
+{
+    QTemporaryDir dir;
+    QByteArray png = pngBytes(QSize(400, 400));
+    // Spoil the compressed pixels just after the IDAT chunk's type.
+    const qsizetype data = png.indexOf("IDAT");
+    ASSERT_GT(data, 0);
+    for (qsizetype i = data + 6; i < data + 14; ++i)
+        png[i] = char(0xFF);
+    const QString path = written(dir, "damaged.png", png);
+
+    StandardErrorCapture captured;
+    const Result<QImage> photo = PhotoReader::read(path, 100);
+    const QByteArray printed = captured.text();
+
+    ASSERT_FALSE(photo.ok());
+    EXPECT_TRUE(photo.error().startsWith(QStringLiteral("photo %1: cannot decode it: ").arg(path)))
+        << photo.error().toStdString();
+    EXPECT_GT(photo.error().size(), QStringLiteral("photo %1: cannot decode it: ").arg(path).size())
+        << "the library's reason is kept";
+    EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
 }
 
 } // namespace
