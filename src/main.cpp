@@ -1,16 +1,12 @@
-#include "platform/Theme.h"
 #include "shell/CommandLine.h"
-#include "shell/ui/AppLaunch.h"
+#include "shell/WindowedApp.h"
 
-#include <QApplication>
-
+// The commands draw and convert without a window, so this program loads only what
+// they need (no widgets, no camera or sound libraries): a command starts several
+// times faster. With no command, the window program takes this one's place.
 int main(int argc, char** argv)
 {
     if (isCommandLineInvocation(argc, argv))
         return runCommandLine(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    Theme::apply();
-    return runApp();
+    return startWindowedApp(argv);
 }

@@ -1,4 +1,5 @@
 #include "export/PngEncoder.h"
+#include "export/RepeatedRows.h"
 
 #include <QtEndian>
 
@@ -58,16 +59,12 @@ int coreCount()
 }
 
 // One row as PNG wants it: a filter byte, then each byte minus the one above it
-// ("Up"); for the picture's first row the bytes themselves ("None"). A row equal to
-// the one above (most rows of a chart) is all zeros.
+// ("Up"); for the picture's first row the bytes themselves ("None"). Rows equal to
+// the one above never come here: they are written as repeated rows.
 void filterRow(const QRgb* row, const QRgb* above, int width, bool alpha, quint8* out)
 {
     const int channels = alpha ? 4 : 3;
     *out++ = above ? 2 : 0;
-    if (above && std::memcmp(row, above, size_t(width) * sizeof(QRgb)) == 0) {
-        std::memset(out, 0, size_t(width) * size_t(channels));
-        return;
-    }
     for (int x = 0; x < width; ++x) {
         const QRgb p = row[x];
         const QRgb q = above ? above[x] : 0;
@@ -123,6 +120,15 @@ private:
     QByteArray m_row;
 };
 
+namespace {
+
+bool sameRow(const QRgb* row, const QRgb* above, int width)
+{
+    return above && std::memcmp(row, above, size_t(width) * sizeof(QRgb)) == 0;
+}
+
+} // namespace
+
 void BandCompressor::compress(Band& band)
 {
     if (!m_ok || (m_used && deflateReset(&m_stream) != Z_OK))
@@ -134,41 +140,61 @@ void BandCompressor::compress(Band& band)
     m_row.resize(rowBytes);
     const qsizetype rows = band.endRow - band.firstRow;
     band.deflated.resize(qMax<qsizetype>(4096, rowBytes * rows / 16));
-    zs.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
-    zs.avail_out = uInt(band.deflated.size());
-    uLong adler = adler32(0, nullptr, 0);
-    bool failed = false;
-    for (int y = band.firstRow; y < band.endRow && !failed; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(band.image.constScanLine(y));
-        const QRgb* above = y > band.firstRow ? reinterpret_cast<const QRgb*>(band.image.constScanLine(y - 1))
-            : band.above.empty()              ? nullptr
-                                              : band.above.data();
-        filterRow(pixels, above, width, m_alpha, reinterpret_cast<quint8*>(m_row.data()));
-        adler = adler32_z(adler, reinterpret_cast<const Bytef*>(m_row.constData()), size_t(rowBytes));
-        zs.next_in = reinterpret_cast<Bytef*>(m_row.data());
-        zs.avail_in = uInt(rowBytes);
-        const bool lastRow = y + 1 == band.endRow;
-        const int flush = !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+    qsizetype written = 0;
+    // zlib writes straight into the band's buffer, which grows as it fills.
+    auto deflateInto = [&](int flush) {
         for (;;) {
-            if (zs.avail_out == 0) {
-                const qsizetype used = band.deflated.size();
-                band.deflated.resize(used * 2);
-                zs.next_out = reinterpret_cast<Bytef*>(band.deflated.data() + used);
-                zs.avail_out = uInt(band.deflated.size() - used);
-            }
+            if (written == band.deflated.size())
+                band.deflated.resize(written * 2);
+            zs.next_out = reinterpret_cast<Bytef*>(band.deflated.data() + written);
+            zs.avail_out = uInt(band.deflated.size() - written);
             const int result = deflate(&zs, flush);
+            written = band.deflated.size() - qsizetype(zs.avail_out);
             if (result == Z_STREAM_END)
-                break;
-            if (result != Z_OK && result != Z_BUF_ERROR) {
+                return true;
+            if (result != Z_OK && result != Z_BUF_ERROR)
+                return false;
+            if (zs.avail_in == 0 && zs.avail_out > 0 && flush != Z_FINISH)
+                return true;
+        }
+    };
+    auto rowAt = [&](int y) { return reinterpret_cast<const QRgb*>(band.image.constScanLine(y)); };
+    auto rowAbove = [&](int y) -> const QRgb* {
+        return y > band.firstRow ? rowAt(y - 1) : band.above.empty() ? nullptr : band.above.data();
+    };
+
+    uLong adler = adler32(0, nullptr, 0);
+    bool zlibHasData = false; // rows given to zlib since the stream was last started
+    bool failed = false;
+    for (int y = band.firstRow; y < band.endRow && !failed;) {
+        if (sameRow(rowAt(y), rowAbove(y), width)) {
+            int run = 1;
+            while (y + run < band.endRow && sameRow(rowAt(y + run), rowAt(y + run - 1), width))
+                ++run;
+            // zlib's blocks so far are closed on a byte boundary; the repeated rows
+            // follow as a block of their own, and zlib starts afresh after them.
+            if (zlibHasData && (!deflateInto(Z_SYNC_FLUSH) || deflateReset(&zs) != Z_OK)) {
                 failed = true;
                 break;
             }
-            if (zs.avail_in == 0 && zs.avail_out > 0 && flush != Z_FINISH)
-                break;
+            zlibHasData = false;
+            band.deflated.truncate(written);
+            RepeatedRows::appendBlock(band.deflated, rowBytes, run, band.last && y + run == band.endRow);
+            written = band.deflated.size();
+            adler = RepeatedRows::carryChecksum(quint32(adler), rowBytes, run);
+            y += run;
+            continue;
         }
+        filterRow(rowAt(y), rowAbove(y), width, m_alpha, reinterpret_cast<quint8*>(m_row.data()));
+        adler = adler32_z(adler, reinterpret_cast<const Bytef*>(m_row.constData()), size_t(rowBytes));
+        zs.next_in = reinterpret_cast<Bytef*>(m_row.data());
+        zs.avail_in = uInt(rowBytes);
+        zlibHasData = true;
+        const bool lastRow = y + 1 == band.endRow;
+        failed = !deflateInto(!lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH);
+        ++y;
     }
-    // total_out counts since the last reset.
-    band.deflated.resize(qsizetype(zs.total_out));
+    band.deflated.truncate(written);
     band.adler = quint32(adler);
     band.inputBytes = rowBytes * rows;
     band.ok = !failed;

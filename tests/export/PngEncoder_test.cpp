@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,74 @@ TEST(PngEncoder, FlatChartsPackSmall)
     // Under 1 % of the 6 MB of pixels.
     EXPECT_LT(PngEncoder::encode(image).size(), 60'000);
     EXPECT_TRUE(PngEncoder::encode(QImage()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The IDAT data inflated by zlib itself, which also checks the stream's checksum:
+// true when it is whole and holds `rawBytes` bytes.
+bool inflatesWhole(const QByteArray& png, qsizetype rawBytes)
+{
+    QByteArray idat;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            idat += png.mid(at + 8, length);
+        at += 12 + qsizetype(length);
+    }
+    QByteArray raw(rawBytes + 1, '\0');
+    uLongf size = uLongf(raw.size());
+    const int result = uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+        reinterpret_cast<const Bytef*>(idat.constData()), uLong(idat.size()));
+    return result == Z_OK && qsizetype(size) == rawBytes;
+}
+
+// Rows repeated from the one above are written without zlib: every row length
+// (each leaves a different remainder after the longest copies), runs at the start
+// and end of bands and of the picture, and alternating runs.
+TEST(PngEncoder, RepeatedRowsDecodeExactlyAtEveryWidthAndPlace)
+{
+    std::vector<int> widths;
+    for (int w = 1; w <= 100; ++w)
+        widths.push_back(w);
+    for (int w : { 255, 256, 257, 258, 259, 260, 343, 344, 345, 1000, 2140 })
+        widths.push_back(w);
+    for (const int width : widths) {
+        for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32 }) {
+            // Flat rows, then a changed row every few rows, then flat to the end.
+            QImage original(width, 40, format);
+            original.fill(QColor(0x90, 0xA4, 0xAE, 200));
+            for (int y : { 5, 6, 13, 21, 22, 23 })
+                for (int x = 0; x < width; x += 3)
+                    original.setPixelColor(x, y, QColor(255, y * 10, 0, 255));
+            for (const int bands : { 1, 3, 40 }) {
+                const QByteArray png = PngEncoder::encode(original, bands);
+                const int channels = original.hasAlphaChannel() ? 4 : 3;
+                ASSERT_TRUE(inflatesWhole(png, qsizetype(40) * (1 + width * channels)))
+                    << "width " << width << ", " << bands << " bands";
+                QImage decoded;
+                ASSERT_TRUE(decoded.loadFromData(png, "PNG")) << "width " << width << ", " << bands << " bands";
+                ASSERT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), original.convertToFormat(QImage::Format_ARGB32))
+                    << "width " << width << ", " << bands << " bands, alpha " << original.hasAlphaChannel();
+            }
+        }
+    }
+}
+
+TEST(PngEncoder, APictureOfOneRepeatedRowIsSmallAndWhole)
+{
+    QImage original(4000, 3000, QImage::Format_RGB32);
+    original.fill(QColor(0x12, 0x34, 0x56));
+    for (int x = 0; x < 4000; x += 2)
+        original.setPixel(x, 0, qRgb(255, 255, 255));
+    const QByteArray png = PngEncoder::encode(original);
+    EXPECT_TRUE(inflatesWhole(png, qsizetype(3000) * (1 + 4000 * 3)));
+    EXPECT_LT(png.size(), 300'000) << "about 12 bytes for every 258 repeated bytes";
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), original);
 }
 
 } // namespace
