@@ -28,10 +28,13 @@ bench: build
 	for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
 
 # The whole suite built with the address and undefined-behaviour sanitizers, leaks
-# checked (Qt's one known leak suppressed in scripts/lsan.supp). Tests only.
+# checked (Qt's one known leak suppressed in scripts/lsan.supp). Tests only, with
+# clang at -O1 and line tables only: about half the build time of an optimised,
+# fully debuggable build, and the reports still name file and line.
 SANITIZE_DIR ?= build-sanitize
 sanitize: setup
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINVORA_SANITIZE=ON -DKINVORA_BENCHMARKS=OFF
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DKINVORA_SANITIZE=ON -DKINVORA_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

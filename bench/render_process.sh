@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Times the whole `kinvora-tree render` process for the largest family against
-# Graphviz drawing the same family. Needs hyperfine and graphviz (measuring only;
-# neither is a dependency of the project).
-# Usage: bench/render_process.sh [BUILD_DIR]
+# The whole `kinvora-tree render` process for the largest family the forms allow,
+# against Graphviz drawing the same family as a PNG. The two run alternately, so
+# whatever else the machine does falls on both alike; reports each one's median
+# wall time and the ratio. Needs graphviz (measuring only; not a dependency).
+# Usage: bench/render_process.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-$here/../build}"
+runs="${2:-60}"
+program="$build/src/kinvora-tree"
+family="$here/data/largest_family.json"
+graph="$here/data/largest_family.dot"
+command -v dot > /dev/null || { echo "render_process: dot (graphviz) is not installed" >&2; exit 1; }
+[ -x "$program" ] || { echo "render_process: $program is not built" >&2; exit 1; }
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-for tool in hyperfine dot; do
-  command -v "$tool" > /dev/null || { echo "render_process: $tool is not installed" >&2; exit 1; }
+
+# Microseconds between two readings of bash's own clock (no process started to read it).
+elapsed() { echo $(( (${2/./} - ${1/./}) )); }
+
+ours=() theirs=()
+for warm in 1 2 3; do
+  "$program" render "$family" -o "$out/chart.png"
+  dot -Tpng "$graph" -o "$out/dot.png"
 done
-hyperfine -N -w 5 -r 40 \
-  "$build/src/kinvora-tree render $here/data/largest_family.json -o $out/chart.png" \
-  "$build/src/kinvora-tree render $here/data/largest_family.json -o $out/chart2.png --scale 2" \
-  "$build/src/kinvora-tree --version" \
-  "dot -Tpng $here/data/largest_family.dot -o $out/dot.png"
+for ((i = 0; i < runs; i++)); do
+  t0=$EPOCHREALTIME
+  "$program" render "$family" -o "$out/chart.png"
+  t1=$EPOCHREALTIME
+  dot -Tpng "$graph" -o "$out/dot.png"
+  t2=$EPOCHREALTIME
+  ours+=("$(elapsed "$t0" "$t1")")
+  theirs+=("$(elapsed "$t1" "$t2")")
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ourMedian="$(median "${ours[@]}")"
+theirMedian="$(median "${theirs[@]}")"
+awk -v o="$ourMedian" -v t="$theirMedian" -v n="$runs" 'BEGIN {
+  printf "kinvora-tree render  median %7.1f ms\n", o / 1000
+  printf "dot -Tpng            median %7.1f ms\n", t / 1000
+  printf "ratio (dot / ours)   %.2f  over %d alternating runs\n", t / o, n
+}'
