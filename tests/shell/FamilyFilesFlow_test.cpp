@@ -64,6 +64,10 @@ protected:
         settle();
     }
 
+    // The signal may already have come while choose() let events run (a small file
+    // is read at once); waiting would then wait for a second one.
+    static bool arrived(QSignalSpy& spy) { return !spy.isEmpty() || spy.wait(20000); }
+
     QString write(const QString& name, const QByteArray& bytes)
     {
         QFile file(dir.filePath(name));
@@ -133,7 +137,7 @@ TEST_F(FamilyMenuTest, ImportShowsASearchableListAndTheChosenPersonFillsTheForms
     FamilyFilesFlow* flow = app.form()->findChild<FamilyFilesFlow*>();
     QSignalSpy read(flow, &FamilyFilesFlow::gedcomRead);
     choose(QStringLiteral("Import GEDCOM…"));
-    ASSERT_TRUE(read.wait(20000));
+    ASSERT_TRUE(arrived(read));
     settle();
     GedcomPeopleViewController* people = flow->peopleList();
     ASSERT_TRUE(people);
@@ -160,7 +164,7 @@ TEST_F(FamilyMenuTest, ImportOfAFileThatIsNotGedcomIsAnAlert)
     FamilyFilesFlow* flow = app.form()->findChild<FamilyFilesFlow*>();
     QSignalSpy read(flow, &FamilyFilesFlow::gedcomRead);
     choose(QStringLiteral("Import GEDCOM…"));
-    ASSERT_TRUE(read.wait(20000));
+    ASSERT_TRUE(arrived(read));
     EXPECT_TRUE(app.alerts().lastMessage().contains(QLatin1String("not a GEDCOM file")));
     EXPECT_FALSE(app.form()->presentedViewController()) << "the list of people is closed";
 }
