@@ -468,7 +468,10 @@ TEST_F(SiblingSheet, RandomTapsKeepTheTableAndTheListInStep)
 // darker than it is, the sheet itself is white behind its title.
 TEST_F(SiblingSheet, LooksLikeASheetOverTheDimmedForm)
 {
-    QTest::qWait(350); // the slide-in
+    // The slide-in ends with the sheet at the top; on a busy machine that can take
+    // longer than the animation's 250 ms.
+    ASSERT_TRUE(sheet());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet()->pos() == QPoint(0, 0); }, 5000));
     PhoneWindow* window = app.window();
     const QImage shot = window->grab().toImage();
     if (const QByteArray dir = qgetenv("KINVORA_SCREENSHOT_DIR"); !dir.isEmpty())
