@@ -5,7 +5,6 @@
 
 #include <zlib.h>
 
-#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -13,29 +12,6 @@
 #include <vector>
 
 namespace {
-
-const std::array<quint32, 256>& crcTable()
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t {};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-quint32 crc32(const char* data, qsizetype size, quint32 crc = 0xFFFFFFFFu)
-{
-    const auto& table = crcTable();
-    for (qsizetype i = 0; i < size; ++i)
-        crc = table[(crc ^ static_cast<quint8>(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc;
-}
 
 void appendBigEndian(QByteArray& out, quint32 value)
 {
@@ -50,7 +26,8 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
     const qsizetype typeAt = out.size();
     out.append(type, 4);
     out.append(data, size);
-    appendBigEndian(out, crc32(out.constData() + typeAt, size + 4) ^ 0xFFFFFFFFu);
+    const auto* typed = reinterpret_cast<const Bytef*>(out.constData() + typeAt);
+    appendBigEndian(out, quint32(crc32(crc32(0, nullptr, 0), typed, uInt(size + 4))));
 }
 
 int coreCount()

@@ -6,18 +6,9 @@
 #include <QPainter>
 #include <QtEndian>
 
-namespace {
+#include <zlib.h>
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : data) {
-        crc ^= static_cast<quint8>(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
+namespace {
 
 QByteArray bigEndian(quint32 value)
 {
@@ -29,7 +20,9 @@ QByteArray bigEndian(quint32 value)
 QByteArray chunk(const char* type, const QByteArray& data)
 {
     const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
+    const uLong checksum
+        = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()));
+    return bigEndian(quint32(data.size())) + typed + bigEndian(quint32(checksum));
 }
 
 } // namespace
