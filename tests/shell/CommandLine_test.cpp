@@ -2,9 +2,9 @@
 #include "shell/CommandLine.h"
 #include "shell/FamilyFile.h"
 #include "support/CaseName.h"
+#include "support/CommandRuns.h"
 #include "support/ImageFiles.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,24 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    QString out, err;
-};
-
-// Runs the command line in this process, with its output captured.
-RunResult run(const QStringList& arguments)
-{
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    RunResult result;
-    result.status = runCommandLine(arguments, out, err);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
-}
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -71,11 +53,11 @@ protected:
 
 TEST_F(CommandLine, SceneWritesTheChartsViewsAsJson)
 {
-    const RunResult r = run({ "scene", example() });
+    const CommandRun r = runCommand({ "scene", example() });
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     QJsonParseError error;
-    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    const QJsonObject json = QJsonDocument::fromJson(r.out, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
     EXPECT_EQ(json["background"].toObject()["color"], "#e91e63");
     bool userShown = false;
@@ -100,7 +82,7 @@ TEST_P(CommandLineRender, DrawsTheChartAtItsSizeTimesTheScale)
     QStringList args = { "render", example(), "-o", path(c.fileName) };
     if (c.scale)
         args << "--scale" << c.scale;
-    const RunResult r = run(args);
+    const CommandRun r = runCommand(args);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     QFile file(path(c.fileName));
@@ -131,7 +113,7 @@ TEST_F(CommandLine, PhotosNamedInTheFileAreDrawnInTheirBoxes)
 {
     ASSERT_TRUE(writeThirdsPhoto(path("me.png"), QSize(900, 300), Qt::green, Qt::red, Qt::blue));
     const QString json = family(R"({"self": {"name": "Me", "photo": "me.png"}})");
-    const RunResult r = run({ "render", json, "-o", path("me-chart.png") });
+    const CommandRun r = runCommand({ "render", json, "-o", path("me-chart.png") });
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(path("me-chart.png"));
     ASSERT_FALSE(image.isNull());
@@ -172,7 +154,7 @@ TEST_P(CommandLineFailure, ExitsWithItsStatusAndSaysWhat)
         args << arg.replace("{dir}", dir.path());
     QString expected = c.errorContains;
     expected.replace("{dir}", dir.path());
-    const RunResult r = run(args);
+    const CommandRun r = runCommand(args);
     EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(expected)) << c.name << ": " << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
@@ -240,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Files, CommandLineFailure,
 
 TEST_F(CommandLine, HelpAndVersion)
 {
-    const RunResult help = run({ "--help" });
+    const CommandRun help = runCommand({ "--help" });
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("kinvora-tree render FAMILY.json -o OUT [--scale N]"));
     EXPECT_TRUE(help.out.contains("kinvora-tree scene FAMILY.json"));
-    const RunResult version = run({ "--version" });
+    const CommandRun version = runCommand({ "--version" });
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("kinvora-tree ")) << version.out.toStdString();
 }
@@ -256,7 +238,7 @@ TEST_F(CommandLine, AFailedRenderLeavesAnEarlierOutputAlone)
     earlier.write("earlier");
     earlier.close();
     family(R"({"self": {"name": "Me", "photo": "gone.jpg"}})");
-    EXPECT_EQ(run({ "render", path("family.json"), "-o", path("out.png") }).status, 1);
+    EXPECT_EQ(runCommand({ "render", path("family.json"), "-o", path("out.png") }).status, 1);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
 }
@@ -290,34 +272,27 @@ INSTANTIATE_TEST_SUITE_P(Arguments, Invocation,
     RowName());
 
 #ifdef KINVORA_TREE_BINARY
+// The built program, as a user runs it.
+CommandRun runKinvoraTree(const QStringList& args, const QByteArray& input = {})
+{
+    return runProgram(QStringLiteral(KINVORA_TREE_BINARY), args, input);
+}
+
 // The real program, started as a user would, with no display and no platform chosen.
 TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        environment.remove(QString::fromLatin1(name));
-    auto start = [&](const QStringList& args) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(KINVORA_TREE_BINARY), args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return std::make_tuple(
-            process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
-    };
-    const auto [renderStatus, renderOut, renderErr]
-        = start({ "render", example(), "-o", path("process.png") });
-    EXPECT_EQ(renderStatus, 0) << renderErr.toStdString();
-    EXPECT_TRUE(renderErr.isEmpty()) << "no noise on standard error: " << renderErr.toStdString();
+    const CommandRun render = runKinvoraTree({ "render", example(), "-o", path("process.png") });
+    EXPECT_EQ(render.status, 0) << render.err.toStdString();
+    EXPECT_TRUE(render.err.isEmpty()) << "no noise on standard error: " << render.err.toStdString();
     EXPECT_EQ(QImage(path("process.png")).size(), exampleFrame().size().toSize());
 
-    const auto [sceneStatus, sceneOut, sceneErr] = start({ "scene", example() });
-    EXPECT_EQ(sceneStatus, 0);
-    EXPECT_TRUE(QJsonDocument::fromJson(sceneOut).isObject());
+    const CommandRun scene = runKinvoraTree({ "scene", example() });
+    EXPECT_EQ(scene.status, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(scene.out).isObject());
 
-    const auto [refusedStatus, refusedOut, refusedErr]
-        = start({ "scene", family(R"({"self": ""})", "bad.json") });
-    EXPECT_EQ(refusedStatus, 2);
-    EXPECT_TRUE(refusedErr.contains("Name is Required"));
+    const CommandRun refused = runKinvoraTree({ "scene", family(R"({"self": ""})", "bad.json") });
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains("Name is Required"));
 }
 
 class OutputPastTheFileSizeLimit : public CommandLine, public ::testing::WithParamInterface<const char*> { };
@@ -342,47 +317,19 @@ TEST_P(OutputPastTheFileSizeLimit, FailsClearlyAndLeavesNoFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "family.json" }) << "nothing partial left";
 }
 
-// The program run as a user would, with standard input given; without a display.
-struct ProcessRun {
-    int status = -1;
-    QByteArray out, err;
-};
-
-ProcessRun runProgram(const QStringList& args, const QByteArray& input = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KINVORA_TREE_BINARY), args);
-    process.write(input);
-    process.closeWriteChannel();
-    ProcessRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
 TEST_F(CommandLine, AnUnknownCommandIsAnsweredWithTheUsageInsteadOfOpeningTheWindow)
 {
-    const ProcessRun r = runProgram({ "frobnicate", "x.ged" });
+    const CommandRun r = runKinvoraTree({ "frobnicate", "x.ged" });
     EXPECT_EQ(r.status, 2) << "-1 means it did not end: " << r.err.toStdString();
     EXPECT_TRUE(r.err.startsWith("kinvora-tree: unknown command frobnicate\nUsage:")) << r.err.toStdString();
 }
 
 TEST_F(CommandLine, AFamilyIsReadFromStandardInputForADash)
 {
-    const ProcessRun scene = runProgram({ "scene", "-" }, R"({"self": "From A Pipe"})");
+    const CommandRun scene = runKinvoraTree({ "scene", "-" }, R"({"self": "From A Pipe"})");
     ASSERT_EQ(scene.status, 0) << scene.err.toStdString();
     EXPECT_TRUE(scene.out.contains("From A Pipe"));
-    const ProcessRun refused = runProgram({ "scene", "-" }, R"({"self": ""})");
+    const CommandRun refused = runKinvoraTree({ "scene", "-" }, R"({"self": ""})");
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "kinvora-tree: standard input: Name is Required\n");
 }
@@ -393,7 +340,7 @@ TEST_F(CommandLine, AFamilyFileOverTheLimitIsNamedOnce)
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     ASSERT_TRUE(large.resize(FamilyFileReader::maxFileBytes + 1)); // sparse: nothing is written
     large.close();
-    const RunResult r = run({ "scene", large.fileName() });
+    const CommandRun r = runCommand({ "scene", large.fileName() });
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.toStdString(),
         (QStringLiteral("kinvora-tree: %1: larger than 64 MB: too large for a family file\n").arg(large.fileName()))

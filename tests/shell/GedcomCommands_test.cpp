@@ -2,36 +2,17 @@
 
 #include "shell/FamilyFile.h"
 #include "support/CaseName.h"
+#include "support/CommandRuns.h"
 #include "support/ImageFiles.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-RunResult run(const QStringList& arguments)
-{
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    RunResult result;
-    result.status = runCommandLine(arguments, out, err);
-    result.out = out.data();
-    result.err = QString::fromUtf8(err.data());
-    return result;
-}
 
 QString dataFile(const char* name)
 {
@@ -55,7 +36,7 @@ protected:
 
 TEST_F(GedcomCommands, ImportWritesTheFamilyFileToStandardOutput)
 {
-    const RunResult r = run({ "import", dataFile("royal92.ged"), "--person", "I1" });
+    const CommandRun r = runCommand({ "import", dataFile("royal92.ged"), "--person", "I1" });
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(r.out).object();
     EXPECT_EQ(json.value("self").toString(), QStringLiteral("Victoria Hanover"));
@@ -68,13 +49,13 @@ TEST_F(GedcomCommands, ImportWritesTheFamilyFileToStandardOutput)
 TEST_F(GedcomCommands, ImportedFamiliesAreReadByTheOtherCommands)
 {
     const QString out = path("family.json");
-    const RunResult r = run({ "import", dataFile("bourbon.ged"), "--person", "@I3@", "-o", out });
+    const CommandRun r = runCommand({ "import", dataFile("bourbon.ged"), "--person", "@I3@", "-o", out });
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     const FamilyFileResult read = FamilyFileReader::read(out);
     ASSERT_TRUE(read) << read.error().message.toStdString();
     EXPECT_EQ(read->record.kinvoraVal[0], QStringLiteral("Louis XIV CAPET"));
-    EXPECT_EQ(run({ "scene", out }).status, 0);
+    EXPECT_EQ(runCommand({ "scene", out }).status, 0);
 }
 
 struct FailureCase {
@@ -96,7 +77,7 @@ TEST_P(GedcomCommandFailure, SaysWhatIsWrong)
     for (QString a : GetParam().arguments)
         args << a.replace(QLatin1String("%d"), QStringLiteral(KINVORA_TEST_DATA "/gedcom"))
                     .replace(QLatin1String("%t"), dir.path());
-    const RunResult r = run(args);
+    const CommandRun r = runCommand(args);
     EXPECT_EQ(r.status, GetParam().status) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().messagePart))) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -133,13 +114,13 @@ TEST_F(GedcomCommands, ExportThenImportGivesTheFamilyBackWithItsPhotos)
             "grandfather": "Raghav Rao", "siblings": ["Kiran", "", "Dev"], "spouse": "Nikhil",
             "children": ["Ira", "Om"], "uncles": ["Suresh", {"name": "Anil", "spouse": "Anita", "children": ["Ravi"]}]})");
     QDir(dir.path()).mkpath(QStringLiteral("out"));
-    const RunResult exported = run({ "export-gedcom", json, "-o", path("out/family.ged") });
+    const CommandRun exported = runCommand({ "export-gedcom", json, "-o", path("out/family.ged") });
     ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
     QFile ged(path("out/family.ged"));
     ASSERT_TRUE(ged.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ged.readAll().contains("2 FILE ../photos/meera.png"));
 
-    const RunResult imported = run({ "import", path("out/family.ged"), "-o", path("back.json") });
+    const CommandRun imported = runCommand({ "import", path("out/family.ged"), "-o", path("back.json") });
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_TRUE(imported.err.isEmpty()) << imported.err.toStdString();
     const FamilyFileResult original = FamilyFileReader::read(json);
@@ -152,28 +133,22 @@ TEST_F(GedcomCommands, ExportThenImportGivesTheFamilyBackWithItsPhotos)
 // The built program, as a user runs it: the exit status and the streams.
 TEST_F(GedcomCommands, TheProgramImportsFromTheShell)
 {
-    QProcess process;
-    process.start(QStringLiteral(KINVORA_TREE_BINARY), { "import", dataFile("fixture_gedcom70.ged") });
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("self").toString(),
-        QStringLiteral("Émile Durand"));
-    EXPECT_TRUE(process.readAllStandardError().contains("has 2 families"));
+    const CommandRun r = runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", dataFile("fixture_gedcom70.ged") });
+    ASSERT_NE(r.status, -1) << "the program ended";
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Émile Durand"));
+    EXPECT_TRUE(r.err.contains("has 2 families"));
 }
 
 TEST_F(GedcomCommands, TheProgramImportsFromStandardInput)
 {
     QFile ged(dataFile("fixture_utf16le_nobom.ged"));
     ASSERT_TRUE(ged.open(QIODevice::ReadOnly));
-    QProcess process;
-    process.start(QStringLiteral(KINVORA_TREE_BINARY), { "import", "-", "--person", "I4" });
-    ASSERT_TRUE(process.waitForStarted());
-    process.write(ged.readAll());
-    process.closeWriteChannel();
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("self").toString(),
-        QStringLiteral("Ana Ωmega"));
+    const CommandRun r
+        = runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", "-", "--person", "I4" }, ged.readAll());
+    ASSERT_NE(r.status, -1) << "the program ended";
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Ana Ωmega"));
 }
 
 } // namespace
