@@ -50,9 +50,10 @@ Result<PngPhoto> PngPhoto::open(QFileDevice& file)
     // A stream of its own over the same open file, so nothing is looked up by name again.
     const int descriptor = ::dup(file.handle());
     if (descriptor < 0 || !(state->stream = ::fdopen(descriptor, "rb"))) {
+        const int error = errno; // before close() can change it
         if (descriptor >= 0)
             ::close(descriptor);
-        return Failure(tr("cannot read it: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Failure(tr("cannot read it: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     std::rewind(state->stream);
     state->image.version = PNG_IMAGE_VERSION;

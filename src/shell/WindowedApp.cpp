@@ -32,7 +32,8 @@ int startWindowedApp(char** argv)
         if (errno != ENOENT)
             lastError = errno;
     }
-    std::fprintf(stderr, "kinvora-tree: cannot start the window program %s: %s\n",
-        (folder / KINVORA_WINDOW_PROGRAM_DIR / windowProgram).c_str(), std::strerror(lastError));
+    // Named where an installed program looks for it.
+    std::fprintf(stderr, "kinvora-tree: cannot start the window program %s: %s\n", candidates[1].c_str(),
+        std::strerror(lastError));
     return cannotStart;
 }
