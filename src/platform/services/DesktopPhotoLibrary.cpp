@@ -1,4 +1,5 @@
 #include "platform/services/DesktopPhotoLibrary.h"
+#include "platform/services/LaterAnswer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -119,26 +120,26 @@ QString DesktopPhotoLibrary::freeFileName(const QString& folder, const QDateTime
 void DesktopPhotoLibrary::requestAuthorization(QObject* context, AuthorizationHandler handler)
 {
     const QString folder = picturesFolder();
-    QtConcurrent::run(&m_queue, [this, folder] {
+    answerLater(QtConcurrent::run(&m_queue, [this, folder] {
         const AuthorizationStatus status
             = canWriteFolder(folder) ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
         m_status = status;
         return status;
-    }).then(context, std::move(handler));
+    }), context, std::move(handler));
 }
 
 void DesktopPhotoLibrary::fetchAlbums(const QString& title, QObject* context, AlbumsHandler handler)
 {
     const QString folder = picturesFolder();
-    QtConcurrent::run(&m_queue, [folder, title] {
+    answerLater(QtConcurrent::run(&m_queue, [folder, title] {
         return albumsTitled(folder, title);
-    }).then(context, std::move(handler));
+    }), context, std::move(handler));
 }
 
 void DesktopPhotoLibrary::createAlbum(const QString& title, QObject* context, OutcomeHandler handler)
 {
     const QString folder = picturesFolder();
-    QtConcurrent::run(&m_queue, [folder, title]() -> PhotoLibraryOutcome {
+    answerLater(QtConcurrent::run(&m_queue, [folder, title]() -> PhotoLibraryOutcome {
         // An album of that title that exists already is the album: never a second one.
         if (title.isEmpty() || title.contains(u'/') || title == QLatin1String(".")
             || title == QLatin1String(".."))
@@ -148,14 +149,14 @@ void DesktopPhotoLibrary::createAlbum(const QString& title, QObject* context, Ou
             return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
                 tr("Could not create the folder \"%1\" in %2.").arg(title, folder) });
         return PhotoLibraryOutcome();
-    }).then(context, std::move(handler));
+    }), context, std::move(handler));
 }
 
 void DesktopPhotoLibrary::addImage(
     const PhotoAlbum& album, const QImage& image, QObject* context, OutcomeHandler handler)
 {
     const QString folder = album.identifier;
-    QtConcurrent::run(&m_queue, [folder, image] {
+    answerLater(QtConcurrent::run(&m_queue, [folder, image] {
         return writeNewPicture(folder, image);
-    }).then(context, std::move(handler));
+    }), context, std::move(handler));
 }

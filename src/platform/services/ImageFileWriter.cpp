@@ -1,4 +1,5 @@
 #include "platform/services/ImageFileWriter.h"
+#include "platform/services/LaterAnswer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,7 +40,7 @@ Result<void> writePng(const QImage& image, const QString& fileName)
 void writePngInBackground(
     const QImage& image, const QString& fileName, QObject* context, std::function<void(Result<void>)> done)
 {
-    QtConcurrent::run([image, fileName] { return writePng(image, fileName); }).then(context, std::move(done));
+    answerLater(QtConcurrent::run([image, fileName] { return writePng(image, fileName); }), context, std::move(done));
 }
 
 QString temporaryPictureName()
