@@ -1,5 +1,6 @@
 #include "export/CustomPhotoAlbum.h"
 #include "platform/services/FakePhotoLibrary.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,6 @@ protected:
             picture(color), [this, index](const PhotoLibraryOutcome& outcome) { outcomes[index] = outcome; });
         return outcomes[index];
     }
-    void settle(int milliseconds = 20) { QTest::qWait(milliseconds); }
     int albumsTitled(const QString& title) const
     {
         int count = 0;
@@ -106,7 +106,8 @@ TEST_F(Album, FirstStartKeepsTheSaveUntilAccessIsGrantedAndTheAlbumExists)
     library.setAnswersLater(true);
     CustomPhotoAlbum album(library);
     auto& outcome = save(album);
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.waitingPrompts() == 2; }))
+        << "both requests are made while access is not yet decided";
     EXPECT_FALSE(outcome.has_value()) << "nothing is confirmed while the user has not answered";
     EXPECT_EQ(album.pendingSaves(), 1);
     EXPECT_EQ(library.prompts(), 2) << "both requests are made while access is not yet decided";
@@ -123,12 +124,14 @@ TEST_F(Album, FirstStartKeepsTheSaveUntilAccessIsGrantedAndTheAlbumExists)
 TEST_F(Album, ASaveMadeWhileTheAlbumIsBeingCreatedIsWrittenOnceItExists)
 {
     library.setAuthorizationStatus(Status::Authorized);
-    library.setCreationDelay(80);
+    library.setHoldsCreations(true);
     CustomPhotoAlbum album(library);
     auto& first = save(album, qRgb(10, 0, 0));
     auto& second = save(album, qRgb(20, 0, 0));
-    settle(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.heldCreations() == 1; }));
     EXPECT_FALSE(first.has_value()) << "no confirmation before the album exists";
+    EXPECT_EQ(album.pendingSaves(), 2);
+    library.finishCreations();
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.has_value() && second.has_value(); }));
     EXPECT_TRUE(first->ok());
     EXPECT_TRUE(second->ok());
@@ -229,6 +232,170 @@ TEST_F(Album, AnAlbumRemovedThatCannotBeCreatedAgainIsReported)
     EXPECT_FALSE(outcome->ok());
     EXPECT_TRUE(outcome->error().message.contains(QStringLiteral("read-only library")));
 }
+
+// A failure met by a save, and its cause gone again. Every save after the cause is
+// gone must be stored: an album left "setting up" after a failure silently keeps
+// every later save waiting.
+struct AfterFailureRow {
+    const char* name;
+    void (*prepare)(FakePhotoLibrary&); // the library before the album is made
+    void (*breakIt)(FakePhotoLibrary&); // once set-up has ended
+    void (*mendIt)(FakePhotoLibrary&);
+    PhotoLibraryError::Kind kind;
+    const char* reason; // in the failure's message
+    int creations; // album creations asked for in all
+};
+
+void PrintTo(const AfterFailureRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class AlbumAfterFailure : public Album, public ::testing::WithParamInterface<AfterFailureRow> { };
+
+TEST_P(AlbumAfterFailure, FailsEachSaveWhileBrokenAndStoresEverySaveOnceMended)
+{
+    const AfterFailureRow& row = GetParam();
+    row.prepare(library);
+    CustomPhotoAlbum album(library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !album.isSettingUp(); }));
+    row.breakIt(library);
+
+    // Twice while broken: the second is answered too, with the same reason.
+    for (QRgb color : { qRgb(90, 0, 0), qRgb(91, 0, 0) }) {
+        auto& failed = save(album, color);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.has_value(); })) << "a save while broken is answered";
+        ASSERT_FALSE(failed->ok());
+        EXPECT_EQ(failed->error().kind, row.kind) << why(*failed);
+        EXPECT_TRUE(failed->error().message.contains(QString::fromUtf8(row.reason))) << why(*failed);
+        EXPECT_FALSE(album.isSettingUp()) << "set-up ends with the failure";
+    }
+
+    row.mendIt(library);
+    // Twice once mended, with different pictures: both stored, in order.
+    for (QRgb color : { qRgb(0, 150, 0), qRgb(0, 0, 250) }) {
+        auto& stored = save(album, color);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored.has_value(); }))
+            << "a save after the cause is gone is answered";
+        EXPECT_TRUE(stored->ok()) << why(*stored);
+    }
+    const QList<QImage> images = library.images(QStringLiteral("Kinvora Tree"));
+    ASSERT_EQ(images.size(), 2) << "nothing of the failed saves was stored";
+    EXPECT_EQ(images[0].pixel(0, 0), qRgb(0, 150, 0));
+    EXPECT_EQ(images[1].pixel(0, 0), qRgb(0, 0, 250));
+    EXPECT_EQ(albumsTitled(QStringLiteral("Kinvora Tree")), 1);
+    EXPECT_EQ(library.calls().count(QStringLiteral("createAlbum Kinvora Tree")), row.creations);
+    EXPECT_EQ(album.pendingSaves(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Album, AlbumAfterFailure,
+    ::testing::Values(
+        AfterFailureRow { "the album cannot be created until the disk has room again",
+            [](FakePhotoLibrary& l) {
+                l.setAuthorizationStatus(Status::Authorized);
+                l.setCreationError(QStringLiteral("disk full"));
+            },
+            [](FakePhotoLibrary&) {}, [](FakePhotoLibrary& l) { l.setCreationError(QString()); },
+            PhotoLibraryError::Kind::Failed, "disk full", 4 },
+        AfterFailureRow { "the user refuses access at the prompt and allows it later in the settings",
+            [](FakePhotoLibrary& l) { l.setPromptAnswer(Status::Denied); }, [](FakePhotoLibrary&) {},
+            [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Authorized); },
+            PhotoLibraryError::Kind::AccessDenied, "Allow access in the settings.", 1 },
+        AfterFailureRow { "access is restricted and then lifted",
+            [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Restricted); }, [](FakePhotoLibrary&) {},
+            [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Authorized); },
+            PhotoLibraryError::Kind::AccessDenied, "Allow access in the settings.", 1 },
+        AfterFailureRow { "writing fails while the library is busy and works once it is free",
+            [](FakePhotoLibrary& l) {
+                l.setAuthorizationStatus(Status::Authorized);
+                l.addAlbum(QStringLiteral("Kinvora Tree"));
+            },
+            [](FakePhotoLibrary& l) { l.setWriteError(QStringLiteral("the library is busy")); },
+            [](FakePhotoLibrary& l) { l.setWriteError(QString()); }, PhotoLibraryError::Kind::Failed,
+            "the library is busy", 0 },
+        AfterFailureRow { "the album is removed and cannot be made again until the library is writable",
+            [](FakePhotoLibrary& l) {
+                l.setAuthorizationStatus(Status::Authorized);
+                l.addAlbum(QStringLiteral("Kinvora Tree"));
+            },
+            [](FakePhotoLibrary& l) {
+                l.removeAlbums(QStringLiteral("Kinvora Tree"));
+                l.setCreationError(QStringLiteral("read-only library"));
+            },
+            [](FakePhotoLibrary& l) { l.setCreationError(QString()); }, PhotoLibraryError::Kind::Failed,
+            "read-only library", 3 }),
+    RowName());
+
+TEST_F(Album, SavesWaitingWhenTheCreationFailsAreAllToldAndTheNextSaveTriesAgain)
+{
+    library.setAuthorizationStatus(Status::Authorized);
+    library.setHoldsCreations(true);
+    library.setCreationError(QStringLiteral("disk full"));
+    CustomPhotoAlbum album(library);
+    auto& first = save(album, qRgb(1, 0, 0));
+    auto& second = save(album, qRgb(2, 0, 0));
+    auto& third = save(album, qRgb(3, 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.heldCreations() == 1; }));
+    library.finishCreations();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first && second && third; }));
+    for (const auto* outcome : { &first, &second, &third })
+        EXPECT_TRUE(!(*outcome)->ok() && (*outcome)->error().message.contains(QStringLiteral("disk full")));
+
+    library.setCreationError(QString());
+    auto& later = save(album, qRgb(4, 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.heldCreations() == 1; })) << "created again";
+    library.finishCreations();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.has_value(); }));
+    EXPECT_TRUE(later->ok()) << why(*later);
+    ASSERT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 1);
+    EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).first().pixel(0, 0), qRgb(4, 0, 0));
+}
+
+// A restart is a new album object on the library the last one left behind.
+struct RestartRow {
+    const char* name;
+    const char* creationError; // of the first run; gone at the restart
+    int firstRunImages;
+};
+
+void PrintTo(const RestartRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class AlbumAfterRestart : public Album, public ::testing::WithParamInterface<RestartRow> { };
+
+TEST_P(AlbumAfterRestart, FindsTheAlbumTheLastRunLeftAndNeverMakesASecond)
+{
+    library.setAuthorizationStatus(Status::Authorized);
+    library.setCreationError(QString::fromUtf8(GetParam().creationError));
+    {
+        CustomPhotoAlbum firstRun(library);
+        for (QRgb color : { qRgb(7, 0, 0), qRgb(8, 0, 0), qRgb(9, 0, 0) }) {
+            auto& outcome = save(firstRun, color);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
+        }
+    }
+    ASSERT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), GetParam().firstRunImages);
+    const int creationsBefore = int(library.calls().count(QStringLiteral("createAlbum Kinvora Tree")));
+
+    library.setCreationError(QString());
+    CustomPhotoAlbum restarted(library);
+    auto& outcome = save(restarted, qRgb(0, 0, 77));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(outcome->ok()) << why(*outcome);
+    const QList<QImage> images = library.images(QStringLiteral("Kinvora Tree"));
+    ASSERT_EQ(images.size(), GetParam().firstRunImages + 1);
+    EXPECT_EQ(images.last().pixel(0, 0), qRgb(0, 0, 77));
+    EXPECT_EQ(albumsTitled(QStringLiteral("Kinvora Tree")), 1);
+    EXPECT_EQ(library.calls().count(QStringLiteral("createAlbum Kinvora Tree")) - creationsBefore,
+        GetParam().firstRunImages > 0 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Album, AlbumAfterRestart,
+    ::testing::Values(RestartRow { "after a run that made the album and saved three pictures", "", 3 },
+        RestartRow { "after a run whose every creation failed", "disk full", 0 }),
+    RowName());
 
 TEST(SharedAlbum, IsMadeOnceEvenWhenFirstUsedFromSeveralThreads)
 {

@@ -35,9 +35,11 @@ void FakePhotoLibrary::answerPrompt(AuthorizationStatus answer)
     m_status = answer;
     std::vector<WaitingPrompt> waiting;
     waiting.swap(m_waitingPrompts);
-    for (WaitingPrompt& prompt : waiting)
-        QTimer::singleShot(
-            0, prompt.context, [handler = std::move(prompt.handler), answer] { handler(answer); });
+    for (WaitingPrompt& prompt : waiting) {
+        if (prompt.context)
+            QTimer::singleShot(
+                0, prompt.context, [handler = std::move(prompt.handler), answer] { handler(answer); });
+    }
 }
 
 void FakePhotoLibrary::fetchAlbums(const QString& title, QObject* context, AlbumsHandler handler)
@@ -56,19 +58,39 @@ void FakePhotoLibrary::fetchAlbums(const QString& title, QObject* context, Album
 void FakePhotoLibrary::createAlbum(const QString& title, QObject* context, OutcomeHandler handler)
 {
     m_calls << QStringLiteral("createAlbum ") + title;
-    QTimer::singleShot(m_creationDelay, context, [this, title, handler] {
-        if (m_status != AuthorizationStatus::Authorized) {
-            handler(Failure(PhotoLibraryError {
-                PhotoLibraryError::Kind::AccessDenied, QStringLiteral("access denied") }));
-            return;
-        }
-        if (!m_creationError.isEmpty()) {
-            handler(Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed, m_creationError }));
-            return;
-        }
-        addAlbum(title);
-        handler(PhotoLibraryOutcome());
-    });
+    if (m_holdsCreations) {
+        m_heldCreations.push_back({ context, title, std::move(handler) });
+        return;
+    }
+    QTimer::singleShot(0, context, [this, title, handler] { finishCreation(title, handler); });
+}
+
+void FakePhotoLibrary::finishCreations()
+{
+    std::vector<HeldCreation> held;
+    held.swap(m_heldCreations);
+    for (HeldCreation& creation : held) {
+        if (creation.context)
+            QTimer::singleShot(0, creation.context,
+                [this, title = creation.title, handler = std::move(creation.handler)] {
+                    finishCreation(title, handler);
+                });
+    }
+}
+
+void FakePhotoLibrary::finishCreation(const QString& title, const OutcomeHandler& handler)
+{
+    if (m_status != AuthorizationStatus::Authorized) {
+        handler(Failure(
+            PhotoLibraryError { PhotoLibraryError::Kind::AccessDenied, QStringLiteral("access denied") }));
+        return;
+    }
+    if (!m_creationError.isEmpty()) {
+        handler(Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed, m_creationError }));
+        return;
+    }
+    addAlbum(title);
+    handler(PhotoLibraryOutcome());
 }
 
 void FakePhotoLibrary::addImage(

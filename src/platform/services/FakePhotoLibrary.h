@@ -2,6 +2,7 @@
 
 #include "platform/services/PhotoLibrary.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -9,8 +10,8 @@
 // An in-memory photo library for tests; it installs itself as the current library
 // while it lives. Answers arrive through the event loop, like a real library's.
 // It can be told how the user answers the access prompt (at once or only when
-// told), which albums exist, that creating an album is slow or fails, that writing
-// fails, and an album can be removed at any time.
+// told), which albums exist, that creating an album waits until told or fails, that
+// writing fails, and an album can be removed at any time.
 class FakePhotoLibrary : public PhotoLibrary {
 public:
     FakePhotoLibrary();
@@ -40,7 +41,11 @@ public:
     // The images added to the albums of this title.
     QList<QImage> images(const QString& title) const;
 
-    void setCreationDelay(int milliseconds) { m_creationDelay = milliseconds; }
+    // When true, album creations wait for finishCreations() instead of ending at once.
+    void setHoldsCreations(bool hold) { m_holdsCreations = hold; }
+    // Ends the held creations, each as the library stands now (access, creation error).
+    void finishCreations();
+    int heldCreations() const { return int(m_heldCreations.size()); }
     void setCreationError(const QString& message) { m_creationError = message; }
     void setWriteError(const QString& message) { m_writeError = message; }
 
@@ -54,9 +59,15 @@ private:
         QList<QImage> images;
     };
     struct WaitingPrompt {
-        QObject* context;
+        QPointer<QObject> context;
         AuthorizationHandler handler;
     };
+    struct HeldCreation {
+        QPointer<QObject> context;
+        QString title;
+        OutcomeHandler handler;
+    };
+    void finishCreation(const QString& title, const OutcomeHandler& handler);
 
     AuthorizationStatus m_status = AuthorizationStatus::NotDetermined;
     AuthorizationStatus m_promptAnswer = AuthorizationStatus::Authorized;
@@ -65,7 +76,8 @@ private:
     std::vector<WaitingPrompt> m_waitingPrompts;
     std::vector<Album> m_albums;
     int m_nextAlbumNumber = 1;
-    int m_creationDelay = 0;
+    bool m_holdsCreations = false;
+    std::vector<HeldCreation> m_heldCreations;
     QString m_creationError;
     QString m_writeError;
     QStringList m_calls;

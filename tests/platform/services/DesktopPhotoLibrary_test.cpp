@@ -1,5 +1,6 @@
 #include "export/CustomPhotoAlbum.h"
 #include "platform/services/DesktopPhotoLibrary.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,114 @@ TEST_F(DesktopLibrary, TheAlbumReportsAFolderItCannotWrite)
     const PhotoLibraryOutcome result = wait(outcome);
     EXPECT_EQ(result.error().kind, PhotoLibraryError::Kind::AccessDenied);
     EXPECT_TRUE(result.error().message.contains(pictures())) << "names the folder to fix";
+}
+
+// Something on the disk stands in the album's way, and is then moved away. Saves
+// fail while it is there and are stored once it is gone, in the same session.
+struct InTheWayRow {
+    const char* name;
+    bool albumMadeFirst; // the album was set up before the obstacle appeared
+    const char* blocker; // a file put at this path under the home folder
+    PhotoLibraryError::Kind kind;
+};
+
+void PrintTo(const InTheWayRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DesktopAlbumInTheWay : public DesktopLibrary, public ::testing::WithParamInterface<InTheWayRow> {
+protected:
+    PhotoLibraryOutcome save(CustomPhotoAlbum& album, QRgb color)
+    {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(color);
+        std::optional<PhotoLibraryOutcome> outcome;
+        album.saveWithImage(image, [&](const PhotoLibraryOutcome& o) { outcome = o; });
+        return wait(outcome);
+    }
+};
+
+TEST_P(DesktopAlbumInTheWay, SavesFailWhileItIsThereAndAreStoredOnceItIsGone)
+{
+    const InTheWayRow& row = GetParam();
+    const QString albumFolder = pictures() + QStringLiteral("/Kinvora Tree");
+    const QString blockerPath = home.path() + u'/' + QString::fromUtf8(row.blocker);
+    auto block = [&] {
+        QDir().mkpath(QFileInfo(blockerPath).absolutePath());
+        QFile blocker(blockerPath);
+        return blocker.open(QIODevice::WriteOnly);
+    };
+    if (row.albumMadeFirst)
+        ASSERT_TRUE(QDir().mkpath(albumFolder));
+    else
+        ASSERT_TRUE(block()) << "in the way from the start";
+    DesktopPhotoLibrary library(pictures());
+    CustomPhotoAlbum album(library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !album.isSettingUp(); }, 10000));
+    EXPECT_EQ(album.assetCollection().has_value(), row.albumMadeFirst);
+    if (row.albumMadeFirst) {
+        ASSERT_TRUE(QDir(albumFolder).removeRecursively());
+        ASSERT_TRUE(block());
+    }
+
+    for (QRgb color : { qRgb(200, 0, 0), qRgb(201, 0, 0) }) {
+        const PhotoLibraryOutcome failed = save(album, color);
+        ASSERT_FALSE(failed.ok()) << "saved although something is in the way";
+        EXPECT_EQ(failed.error().kind, row.kind) << why(failed);
+    }
+
+    ASSERT_TRUE(QFile::remove(blockerPath));
+    for (QRgb color : { qRgb(0, 120, 0), qRgb(0, 0, 220) }) {
+        const PhotoLibraryOutcome stored = save(album, color);
+        EXPECT_TRUE(stored.ok()) << why(stored);
+    }
+    const QFileInfoList files = QDir(albumFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(files.size(), 2);
+    QList<QRgb> colours;
+    for (const QFileInfo& file : files)
+        colours << QImage(file.absoluteFilePath()).pixel(2, 2);
+    EXPECT_TRUE(colours.contains(qRgb(0, 120, 0)));
+    EXPECT_TRUE(colours.contains(qRgb(0, 0, 220)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopLibrary, DesktopAlbumInTheWay,
+    ::testing::Values(
+        InTheWayRow { "a file named like the album keeps it from being created", false, "Pictures/Kinvora Tree",
+            PhotoLibraryError::Kind::Failed },
+        InTheWayRow { "a file where the pictures folder should be refuses access", false, "Pictures",
+            PhotoLibraryError::Kind::AccessDenied },
+        InTheWayRow { "the album is removed after set-up and a file takes its name", true,
+            "Pictures/Kinvora Tree", PhotoLibraryError::Kind::Failed }),
+    RowName());
+
+TEST_F(DesktopLibrary, AnswersComeInTheOrderTheCallsWereMade)
+{
+    DesktopPhotoLibrary library(pictures());
+    QStringList heard;
+    library.fetchAlbums(QStringLiteral("Kinvora Tree"), &context,
+        [&](const QList<PhotoAlbum>& albums) { heard << QStringLiteral("fetch %1").arg(albums.size()); });
+    library.createAlbum(QStringLiteral("Kinvora Tree"), &context,
+        [&](const PhotoLibraryOutcome& outcome) { heard << (outcome.ok() ? "created" : "not created"); });
+    library.fetchAlbums(QStringLiteral("Kinvora Tree"), &context,
+        [&](const QList<PhotoAlbum>& albums) { heard << QStringLiteral("fetch %1").arg(albums.size()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 3; }, 10000));
+    EXPECT_EQ(heard, QStringList({ "fetch 0", "created", "fetch 1" }));
+}
+
+TEST_F(DesktopLibrary, NoAnswerReachesACallerThatIsGone)
+{
+    DesktopPhotoLibrary library(pictures());
+    bool heard = false;
+    {
+        QObject leaving;
+        library.fetchAlbums(QStringLiteral("Kinvora Tree"), &leaving, [&](const QList<PhotoAlbum>&) { heard = true; });
+    }
+    library.waitForDone();
+    std::optional<QList<PhotoAlbum>> later;
+    library.fetchAlbums(QStringLiteral("Kinvora Tree"), &context, [&](const QList<PhotoAlbum>& a) { later = a; });
+    wait(later);
+    EXPECT_FALSE(heard);
 }
 
 } // namespace
