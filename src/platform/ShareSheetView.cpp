@@ -1,5 +1,6 @@
 #include "platform/ShareSheetView.h"
 #include "platform/Alert.h"
+#include "platform/Notice.h"
 #include "platform/Theme.h"
 #include "platform/services/ImageFileWriter.h"
 #include "platform/services/MailComposer.h"
@@ -159,11 +160,13 @@ void ShareSheetView::close()
 void ShareSheetView::copyImage()
 {
     QGuiApplication::clipboard()->setImage(m_image);
+    Notice::show(window(), tr("Image copied"));
 }
 
 void ShareSheetView::copyText()
 {
     QGuiApplication::clipboard()->setText(m_text);
+    Notice::show(window(), tr("Text copied"));
 }
 
 void ShareSheetView::saveImageAs()
@@ -176,12 +179,17 @@ void ShareSheetView::saveImageAs()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
     QPointer<QWidget> window = this->window();
-    ImageFileWriter::writePngInBackground(m_image, fileName, window, [window](const Result<void>& written) {
-        if (!written && window)
-            AlertPresenter::current().present(window,
-                Alert { tr("Image Not Saved"), written.error(),
-                    { AlertAction { tr("OK"), AlertAction::Style::Default, {} } } });
-    });
+    ImageFileWriter::writePngInBackground(
+        m_image, fileName, window, [window, fileName](const Result<void>& written) {
+            if (!window)
+                return;
+            if (written)
+                Notice::show(window, tr("Saved to %1").arg(QDir::toNativeSeparators(fileName)));
+            else
+                AlertPresenter::current().present(window,
+                    Alert { tr("Image Not Saved"), written.error(),
+                        { AlertAction { tr("OK"), AlertAction::Style::Default, {} } } });
+        });
 }
 
 void ShareSheetView::openInImageViewer()

@@ -5,11 +5,12 @@
 #include "gedcom/GedcomWriter.h"
 #include "shell/FamilyFileWriter.h"
 #include "shell/GedcomPhotos.h"
+#include "shell/WholeFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -23,10 +24,7 @@ constexpr int keptPhotoSide = 2048;
 
 Result<void> writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Failure(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return {};
+    return WholeFile::write(path, bytes);
 }
 
 // Writes each named person's photo as PNG into the folder beside `path`; the
@@ -48,11 +46,13 @@ Result<QHash<QString, QString>> writePhotos(
         QString name = it.key();
         name.replace(u'/', u'-');
         const QString file = folder.filePath(name + u'.' + QString::fromLatin1(format).toLower());
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly)
-            || !image.save(&out, format, qstrcmp(format, "PNG") == 0 ? -1 : 92) || !out.commit())
-            return Failure(
-                tr("Could not save the photo %1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, format, qstrcmp(format, "PNG") == 0 ? -1 : 92))
+            return Failure(tr("Could not save the photo %1").arg(QDir::toNativeSeparators(file)));
+        if (const Result<void> stored = WholeFile::write(file, encoded); !stored)
+            return Failure(stored.error());
         relative.insert(it.key(), base.relativeFilePath(file));
     }
     return relative;

@@ -1,13 +1,17 @@
 #include "shell/KeptFamily.h"
 
+#include "shell/WholeFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -16,9 +20,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("KeptFamily", text);
 }
 
-const QString familyFile = QStringLiteral("family.json");
+// A kept family.json is a few kilobytes; anything far larger is not ours.
+constexpr qint64 largestFamilyFile = 16 * 1024 * 1024;
 
-QString photoFile(QString key)
+QString legacyPhotoFile(QString key)
 {
     return key.replace(u'/', u'-') + QStringLiteral(".png");
 }
@@ -36,78 +41,162 @@ QStringList toStrings(const QJsonValue& value)
     return out;
 }
 
+Result<QJsonObject> readRoot(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(KeptFamily::familyFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(tr("No family is kept."));
+    if (file.size() > largestFamilyFile)
+        return Failure(tr("The kept family is damaged."));
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject())
+        return Failure(tr("The kept family is damaged."));
+    return json.object();
+}
+
+FamilyRecord recordFrom(const QJsonObject& root)
+{
+    FamilyRecord record;
+    record.kinvoraVal = toStrings(root.value(QStringLiteral("kinvoraVal")));
+    record.sibling = root.value(QStringLiteral("sibling")).toInteger();
+    record.child = root.value(QStringLiteral("child")).toInteger();
+    for (const QJsonValue& entry : root.value(QStringLiteral("finalArraySibling")).toArray())
+        record.finalArraySibling.append(toStrings(entry));
+    return record;
+}
+
+QDateTime changedFrom(const QJsonObject& root, const QString& folder)
+{
+    QDateTime changed = QDateTime::fromString(root.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);
+    // Families kept before the time was written: the file's own time.
+    if (!changed.isValid())
+        changed = QFileInfo(QDir(folder).filePath(KeptFamily::familyFileName)).lastModified();
+    return changed.toUTC();
+}
+
 } // namespace
+
+const QString KeptFamily::familyFileName = QStringLiteral("family.json");
 
 KeptFamily::KeptFamily(const QString& folder)
     : m_folder(folder)
 {
 }
 
-Result<void> KeptFamily::keep(const FamilyDocument& document)
+Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& changed)
 {
     QDir dir(m_folder);
     if (!dir.exists() && !QDir().mkpath(m_folder))
         return Failure(tr("Could not make %1").arg(QDir::toNativeSeparators(m_folder)));
-    QJsonArray uncles;
-    for (const QStringList& entry : document.record.finalArraySibling)
-        uncles.append(toArray(entry));
+    QHash<QString, Written> written;
+    QStringList fresh; // photo files this write made
+    auto undo = [&] {
+        for (const QString& file : std::as_const(fresh)) {
+            dir.remove(file);
+            for (auto it = m_written.begin(); it != m_written.end();)
+                it = it->file == file ? m_written.erase(it) : std::next(it);
+        }
+    };
     QJsonObject photos;
     for (auto it = document.photos.constBegin(); it != document.photos.constEnd(); ++it) {
         if (it->image.isNull())
             continue;
-        const QString file = photoFile(it.key());
-        if (m_writtenPhotos.value(it.key(), -1) != it->image.cacheKey()) {
-            QSaveFile out(dir.filePath(file));
-            if (!out.open(QIODevice::WriteOnly) || !it->image.save(&out, "PNG") || !out.commit())
-                return Failure(tr("Could not keep a photo: %1").arg(out.errorString()));
-            m_writtenPhotos.insert(it.key(), it->image.cacheKey());
+        Written photo = m_written.value(it.key());
+        if (photo.file.isEmpty() || photo.cacheKey != it->image.cacheKey()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!it->image.save(&buffer, "PNG"))
+                return Failure(tr("Could not keep a photo: it could not be encoded"));
+            // A new name each time: family.json still names the previous file until it is replaced.
+            QString file = it.key();
+            file.replace(u'/', u'-');
+            file += u'.' + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
+                + QString::number(++m_generation, 36) + QStringLiteral(".png");
+            if (const Result<void> stored = WholeFile::write(dir.filePath(file), png); !stored) {
+                undo();
+                return Failure(stored.error());
+            }
+            fresh.append(file);
+            photo = { it->image.cacheKey(), file };
+            m_written.insert(it.key(), photo);
         }
-        photos.insert(
-            it.key(), QJsonObject { { QStringLiteral("name"), it->name }, { QStringLiteral("file"), file } });
+        written.insert(it.key(), photo);
+        photos.insert(it.key(),
+            QJsonObject { { QStringLiteral("name"), it->name }, { QStringLiteral("file"), photo.file },
+                { QStringLiteral("role"), it->place.role }, { QStringLiteral("uncle"), it->place.uncle } });
     }
+    QJsonArray uncles;
+    for (const QStringList& entry : document.record.finalArraySibling)
+        uncles.append(toArray(entry));
     const QJsonObject root { { QStringLiteral("kinvoraVal"), toArray(document.record.kinvoraVal) },
-        { QStringLiteral("finalArraySibling"), uncles },
-        { QStringLiteral("sibling"), document.record.sibling },
-        { QStringLiteral("child"), document.record.child },
-        { QStringLiteral("background"), document.background }, { QStringLiteral("photos"), photos } };
-    QSaveFile out(dir.filePath(familyFile));
-    const QByteArray bytes = QJsonDocument(root).toJson();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return Failure(tr("Could not keep the family: %1").arg(out.errorString()));
+        { QStringLiteral("finalArraySibling"), uncles }, { QStringLiteral("sibling"), document.record.sibling },
+        { QStringLiteral("child"), document.record.child }, { QStringLiteral("background"), document.background },
+        { QStringLiteral("photos"), photos },
+        { QStringLiteral("changed"), changed.toUTC().toString(Qt::ISODateWithMs) } };
+    if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson());
+        !stored) {
+        // The family stays as it was kept last, with the photos it names.
+        undo();
+        return Failure(stored.error());
+    }
+    // Only now is no photo file named that family.json does not name.
+    m_written = written;
+    QSet<QString> named;
+    for (const Written& photo : std::as_const(written))
+        named.insert(photo.file);
+    for (const QString& file : dir.entryList({ QStringLiteral("*.png") }, QDir::Files)) {
+        if (!named.contains(file))
+            dir.remove(file);
+    }
     return {};
 }
 
-Result<FamilyDocument> KeptFamily::restore() const
+Result<FamilyDocument> KeptFamily::restore()
 {
+    const Result<QJsonObject> read = readRoot(m_folder);
+    if (!read)
+        return Failure(read.error());
+    const QJsonObject& root = *read;
     const QDir dir(m_folder);
-    QFile file(dir.filePath(familyFile));
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(tr("No family is kept."));
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     FamilyDocument document;
-    document.record.kinvoraVal = toStrings(root.value(QStringLiteral("kinvoraVal")));
-    document.record.sibling = root.value(QStringLiteral("sibling")).toInteger();
-    document.record.child = root.value(QStringLiteral("child")).toInteger();
-    for (const QJsonValue& entry : root.value(QStringLiteral("finalArraySibling")).toArray())
-        document.record.finalArraySibling.append(toStrings(entry));
+    document.record = recordFrom(root);
     // Only a record the forms could have held is given back to them.
     if (!document.record.invariantsHold())
         return Failure(tr("The kept family is damaged."));
     document.background = root.value(QStringLiteral("background")).toString(document.background);
     const QJsonObject photos = root.value(QStringLiteral("photos")).toObject();
+    m_written.clear();
     for (auto it = photos.constBegin(); it != photos.constEnd(); ++it) {
         const QJsonObject photo = it.value().toObject();
-        const QImage image(dir.filePath(photoFile(it.key())));
-        if (!image.isNull())
-            document.photos.insert(it.key(), { photo.value(QStringLiteral("name")).toString(), image });
+        QString file = photo.value(QStringLiteral("file")).toString();
+        // A plain name in this folder, never a path elsewhere.
+        if (file.isEmpty() || QFileInfo(file).fileName() != file || file.startsWith(u'.'))
+            file = legacyPhotoFile(it.key());
+        const QImage image(dir.filePath(file));
+        if (image.isNull())
+            continue;
+        FamilyDocument::Photo restored { photo.value(QStringLiteral("name")).toString(), image,
+            { photo.value(QStringLiteral("role")).toString(), photo.value(QStringLiteral("uncle")).toString() } };
+        // Kept before places were written: the place its person held then, which the record still shows.
+        if (restored.place.role.isEmpty() && document.nameOf(it.key()) == restored.name)
+            restored.place = document.placeOf(it.key());
+        document.photos.insert(it.key(), restored);
+        m_written.insert(it.key(), { image.cacheKey(), file });
     }
     return document;
 }
 
-void KeptFamily::clear()
+Result<KeptFamily::Summary> KeptFamily::summary(const QString& folder)
 {
-    QDir(m_folder).removeRecursively();
-    m_writtenPhotos.clear();
+    const Result<QJsonObject> read = readRoot(folder);
+    if (!read)
+        return Failure(read.error());
+    const FamilyRecord record = recordFrom(*read);
+    if (!record.invariantsHold())
+        return Failure(tr("The kept family is damaged."));
+    return Summary { displayName(record), changedFrom(*read, folder) };
 }
 
 QString KeptFamily::displayName(const FamilyRecord& record)

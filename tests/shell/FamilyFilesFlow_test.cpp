@@ -9,9 +9,15 @@
 #include "shell/FamilyFile.h"
 #include "shell/FamilyStore.h"
 #include "shell/KeptFamily.h"
+#include "platform/Notice.h"
+#include "shell/KeptFamilyTesting.h"
 #include "support/AppHarness.h"
+#include "support/CaseName.h"
+#include "support/FamilyFixtures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,13 +85,18 @@ protected:
     const QStringList& names() const { return app.form()->record().kinvoraVal; }
 };
 
-TEST_F(FamilyMenuTest, TheMenuOffersTheFiveFamilyActions)
+TEST_F(FamilyMenuTest, TheMenuOffersTheFamilyActionsAndRecentFamilies)
 {
     QStringList texts;
     for (QAction* a : app.form()->familyMenu()->menu()->actions())
         texts << a->text();
     EXPECT_EQ(texts,
-        (QStringList { "New family", "Open family…", "Save family…", "Import GEDCOM…", "Export GEDCOM…" }));
+        (QStringList { "New family", "Open family…", "Recent families", "Save family…", "Import GEDCOM…",
+            "Export GEDCOM…" }));
+    QMenu* recent = app.form()->familyMenu()->recentMenu();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->text(), "No recent families");
+    EXPECT_FALSE(recent->actions()[0]->isEnabled());
 }
 
 TEST_F(FamilyMenuTest, SaveThenOpenGivesTheSameFamilyWithItsPhotos)
@@ -183,49 +194,297 @@ TEST_F(FamilyMenuTest, ExportWritesGedcomTheImporterReadsBack)
     EXPECT_EQ(back.document.record, app.form()->record());
 }
 
-// The app keeps the family after every change and offers it at the next start.
-TEST(KeptFamilyFlow, AFamilyTypedBeforeAQuitIsOfferedBackAtTheNextStart)
+// Saving and exporting say where the file went, each time; a save that fails says
+// why and the next one, once the folder can be written, succeeds and says where.
+TEST_F(FamilyMenuTest, SaveAndExportConfirmWhereTheFileWentEachTime)
 {
-    QTemporaryDir dir;
-    FakeAlertPresenter alerts;
-    {
-        FirstViewController form;
-        auto document = std::make_shared<FamilyDocument>();
-        FamilyFilesFlow flow(&form, document, dir.path());
-        form.setRecord([] {
-            FamilyRecord r;
-            r.setName(K::selfRow, QStringLiteral("Asha"));
-            r.toggleMarried(); // unfinished: married without a spouse yet
-            return r;
-        }());
-        document->setPhoto(PersonKey::record(K::selfRow), QImage(4, 4, QImage::Format_RGB32));
-        form.setRecord(form.record()); // a later change keeps the photo too
+    Notice::Recorder notices;
+    app.type(K::selfRow, QStringLiteral("asha"));
+    app.type(K::fatherRow, QStringLiteral("vikram"));
+    const struct {
+        const char* entry;
+        const char* file;
+    } rows[] = {
+        { "Save family…", "asha.family.v2.json" },
+        { "Save family…", "asha.family.v3.json" },
+        { "Export GEDCOM…", "asha.tree.2026.ged" },
+        { "Export GEDCOM…", "asha.tree.2027.ged" },
+    };
+    for (const auto& row : rows) {
+        const QString path = dir.filePath(QString::fromUtf8(row.file));
+        files.answer(path);
+        choose(QString::fromUtf8(row.entry));
+        EXPECT_TRUE(QFileInfo::exists(path)) << row.file;
+        EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path))) << row.file;
     }
-    FirstViewController form;
-    auto document = std::make_shared<FamilyDocument>();
-    auto* flow = new FamilyFilesFlow(&form, document, dir.path());
-    ASSERT_TRUE(flow->offerKeptFamily());
-    ASSERT_EQ(alerts.alerts().size(), 1);
-    EXPECT_EQ(alerts.lastMessage(), QStringLiteral("Continue with Asha's family?"));
-    ASSERT_TRUE(alerts.trigger(QStringLiteral("Continue")));
-    EXPECT_EQ(form.record().kinvoraVal[K::selfRow], QStringLiteral("Asha"));
-    EXPECT_TRUE(form.record().isMarried());
-    EXPECT_FALSE(document->photoOf(PersonKey::record(K::selfRow)).isNull());
+    EXPECT_EQ(notices.texts().size(), 4);
+    EXPECT_TRUE(app.alerts().alerts().isEmpty()) << app.alerts().lastMessage().toStdString();
 
-    ASSERT_TRUE(flow->offerKeptFamily());
-    ASSERT_TRUE(alerts.trigger(QStringLiteral("Start new")));
-    EXPECT_FALSE(flow->offerKeptFamily()) << "starting anew forgets the kept family";
+    // Into a folder that cannot be made: an alert, no confirmation; then a good place again.
+    const QString blocker = write(QStringLiteral("not.a.folder"), "x");
+    files.answer(blocker + QStringLiteral("/asha.json"));
+    choose(QStringLiteral("Save family…"));
+    EXPECT_EQ(app.alerts().alerts().size(), 1);
+    EXPECT_EQ(notices.texts().size(), 4) << "a failed save is not confirmed";
+    const QString again = dir.filePath(QStringLiteral("asha.again.json"));
+    files.answer(again);
+    choose(QStringLiteral("Save family…"));
+    EXPECT_TRUE(QFileInfo::exists(again));
+    EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(again)));
 }
 
-TEST(KeptFamilyFlow, NothingIsOfferedWhenNothingWasTyped)
+// The reading flag is put back after every import, read or refused: a second import
+// (after a good one, after a refused one) reads again.
+TEST_F(FamilyMenuTest, ImportingTwiceAndAfterARefusedFileReadsEachTime)
+{
+    FamilyFilesFlow* flow = app.form()->findChild<FamilyFilesFlow*>();
+    const QString notGedcom = write(QStringLiteral("notes.v1.ged"), "hello");
+    const QString small = write(QStringLiteral("family.v1.ged"),
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Asha /Rao/\n1 FAMC @F1@\n"
+        "0 @I2@ INDI\n1 NAME Vikram /Rao/\n1 FAMS @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n");
+    const struct {
+        QString file;
+        bool read;
+    } imports[] = { { small, true }, { notGedcom, false }, { small, true }, { small, true } };
+    int alerts = 0;
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.file.toStdString());
+        files.answer(import.file);
+        QSignalSpy read(flow, &FamilyFilesFlow::gedcomRead);
+        choose(QStringLiteral("Import GEDCOM…"));
+        ASSERT_TRUE(arrived(read));
+        settle();
+        if (!import.read) {
+            EXPECT_EQ(app.alerts().alerts().size(), ++alerts);
+            continue;
+        }
+        ASSERT_TRUE(flow->peopleList());
+        EXPECT_EQ(flow->peopleList()->visibleCount(), 2);
+        app.form()->dismissViewController(false);
+        settle();
+    }
+}
+
+// ---- Kept families: each family the forms show is kept apart, and comes back whole.
+
+using KeptCase = std::pair<const char*, FamilyDocument>;
+
+FamilyDocument familyOf(const FamilyFixture& fixture, const QString& background, const QStringList& photoKeys)
+{
+    FamilyDocument document;
+    document.record = fixture.record();
+    document.background = background;
+    int shade = 40;
+    for (const QString& key : photoKeys)
+        document.setPhoto(key, solidImage(qRgb(shade += 50, 250 - shade, 7)));
+    return document;
+}
+
+QList<KeptCase> keptCases()
+{
+    FamilyFixture unmarried;
+    unmarried.father = "Vikram";
+    unmarried.siblings = { "Kiran", "Dev" };
+    FamilyFixture married;
+    married.self = "Bela";
+    married.father = "Arun";
+    married.siblings = { "Dev" };
+    married.married = true;
+    married.spouse = "Nikhil";
+    married.children = { "Ira", "Om", "Ira" };
+    married.uncles = { marriedUncle("Anil", "Anita", { "Dev", "Tara" }), unmarriedUncle("Suresh") };
+    const FamilyRecord m = married.record();
+    return {
+        { "unmarried, two brothers, a picture background",
+            familyOf(unmarried, "background_seven.png", { PersonKey::record(K::firstSiblingRow + 1) }) },
+        { "married, one brother, three children, uncles",
+            familyOf(married, "#E91E63",
+                { PersonKey::record(m.firstChildRow() + 2), PersonKey::uncle(0, 3), PersonKey::record(K::selfRow) }) },
+    };
+}
+
+void expectShows(FirstViewController& form, const FamilyDocument& shown, const FamilyDocument& kept)
+{
+    EXPECT_EQ(form.record(), kept.record);
+    EXPECT_EQ(shown.record, kept.record);
+    EXPECT_EQ(shown.background, kept.background);
+    ASSERT_EQ(shown.photos.size(), kept.photos.size());
+    for (auto it = kept.photos.constBegin(); it != kept.photos.constEnd(); ++it) {
+        const QImage photo = shown.photoOf(it.key());
+        ASSERT_FALSE(photo.isNull()) << it.key().toStdString();
+        EXPECT_EQ(photo.pixel(2, 2), it->image.pixel(2, 2)) << it.key().toStdString();
+        EXPECT_EQ(shown.photos.value(it.key()).place, it->place) << it.key().toStdString();
+    }
+}
+
+// One start of the app: the keeper, an entry form and its flow.
+struct Session {
+    explicit Session(const QString& folder)
+        : keeper(folder)
+        , document(std::make_shared<FamilyDocument>())
+        , flow(new FamilyFilesFlow(&form, document, &keeper))
+    {
+    }
+    // Types a whole family and gives its photos and background as the chart does.
+    void typeFamily(const FamilyDocument& family)
+    {
+        form.setRecord(family.record);
+        document->background = family.background;
+        document->photos = family.photos;
+        flow->keepDocument();
+        keeper.waitForIdle();
+    }
+    bool offer()
+    {
+        QSignalSpy offered(flow, &FamilyFilesFlow::keptFamilyOffered);
+        flow->offerKeptFamily();
+        return (!offered.isEmpty() || offered.wait(20000)) && offered.first().first().toBool();
+    }
+    bool restoredAfter(const std::function<void()>& action)
+    {
+        QSignalSpy restored(flow, &FamilyFilesFlow::keptFamilyRestored);
+        action();
+        return (!restored.isEmpty() || restored.wait(20000)) && restored.first().first().toBool();
+    }
+    QStringList recentTexts() const
+    {
+        QStringList texts;
+        for (QAction* action : form.familyMenu()->recentMenu()->actions())
+            texts << action->text();
+        return texts;
+    }
+    QAction* recentEntry(const QString& name) const
+    {
+        for (QAction* action : form.familyMenu()->recentMenu()->actions()) {
+            if (action->text().startsWith(name + QStringLiteral(" — ")))
+                return action;
+        }
+        return nullptr;
+    }
+
+    FamilyKeeper keeper; // outlives the form, finishing its writes
+    FirstViewController form;
+    std::shared_ptr<FamilyDocument> document;
+    FamilyFilesFlow* flow;
+};
+
+class KeptFamilyFlow : public ::testing::TestWithParam<KeptCase> {
+protected:
+    QTemporaryDir dir;
+    FakeAlertPresenter alerts;
+};
+
+TEST_P(KeptFamilyFlow, ContinueAfterARestartRestoresNamesPhotosAndBackground)
+{
+    const FamilyDocument family = GetParam().second;
+    {
+        Session first(dir.path());
+        first.typeFamily(family);
+    }
+    for (int start = 0; start < 2; ++start) { // and again at the start after that
+        SCOPED_TRACE(start);
+        alerts.clear();
+        Session next(dir.path());
+        ASSERT_TRUE(next.offer());
+        EXPECT_EQ(alerts.lastMessage(),
+            QStringLiteral("Continue with %1's family?").arg(family.record.kinvoraVal[K::selfRow]));
+        ASSERT_TRUE(next.restoredAfter([&] { ASSERT_TRUE(alerts.trigger(QStringLiteral("Continue"))); }));
+        expectShows(next.form, *next.document, family);
+        // Changing the family continued goes on in its own folder: still one family kept.
+        FamilyRecord changed = next.form.record();
+        changed.setName(K::grandMotherRow, QStringLiteral("Lata"));
+        next.form.setRecord(changed);
+        next.keeper.waitForIdle();
+        ASSERT_EQ(next.keeper.recent().size(), 1);
+        changed.setName(K::grandMotherRow, QString());
+        next.form.setRecord(changed); // back as it was, for the next start
+        next.keeper.waitForIdle();
+    }
+}
+
+TEST_P(KeptFamilyFlow, RecentFamiliesReopensEachFamilyWholeAndStartingNewTouchesNone)
+{
+    const FamilyDocument family = GetParam().second;
+    const bool firstCase = qstrcmp(GetParam().first, keptCases()[0].first) == 0;
+    FamilyDocument other = keptCases()[firstCase ? 1 : 0].second;
+    other.record.setName(K::selfRow, QStringLiteral("Chandra"));
+    const auto photos = other.photos; // given again, to Chandra by name
+    for (auto it = photos.constBegin(); it != photos.constEnd(); ++it)
+        other.setPhoto(it.key(), it->image);
+    {
+        Session first(dir.path());
+        first.typeFamily(family);
+        // "New family" asks, then starts a family of its own.
+        first.form.familyMenu()->newFamilyRequested();
+        ASSERT_TRUE(alerts.lastMessage().contains(QLatin1String("stays under Recent families")));
+        ASSERT_TRUE(alerts.trigger(QStringLiteral("New family")));
+        EXPECT_EQ(first.form.record(), FamilyRecord());
+        first.typeFamily(other);
+        EXPECT_EQ(first.keeper.recent().size(), 2);
+    }
+    Session next(dir.path());
+    ASSERT_TRUE(next.offer());
+    EXPECT_EQ(alerts.lastMessage(), QStringLiteral("Continue with Chandra's family?"));
+    ASSERT_TRUE(alerts.trigger(QStringLiteral("Start new")));
+    EXPECT_EQ(next.form.record(), FamilyRecord()) << "the forms start a new family";
+    const QStringList texts = next.recentTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Chandra — "))) << texts[0].toStdString();
+    const QString self = family.record.kinvoraVal[K::selfRow];
+    EXPECT_TRUE(texts[1].startsWith(self + QStringLiteral(" — "))) << texts[1].toStdString();
+
+    // Open the older, then the newer, then the older again: each comes back whole.
+    for (const auto& [name, expected] : { std::pair { self, family }, std::pair { QStringLiteral("Chandra"), other },
+             std::pair { self, family } }) {
+        SCOPED_TRACE(name.toStdString());
+        QAction* entry = next.recentEntry(name);
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(next.restoredAfter([&] { entry->trigger(); }));
+        expectShows(next.form, *next.document, expected);
+    }
+    EXPECT_EQ(next.keeper.recent().size(), 2) << "opening a family keeps no copy of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, KeptFamilyFlow, ::testing::ValuesIn(keptCases()),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return caseName(info.param.first); });
+
+TEST(KeptFamilyFlowOnce, NothingIsOfferedWhenNothingWasTyped)
 {
     QTemporaryDir dir;
     FakeAlertPresenter alerts;
-    FirstViewController form;
-    FamilyFilesFlow flow(&form, std::make_shared<FamilyDocument>(), dir.path());
-    form.setRecord(FamilyRecord());
-    EXPECT_FALSE(flow.offerKeptFamily());
+    Session session(dir.path());
+    session.form.setRecord(FamilyRecord());
+    session.keeper.waitForIdle();
+    EXPECT_FALSE(session.offer());
     EXPECT_TRUE(alerts.alerts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("families"))));
+}
+
+// A family opened from a file or imported is kept apart once it changes: the family
+// the forms showed before stays as it was.
+TEST(KeptFamilyFlowOnce, AFamilyOpenedFromAFileIsKeptApartFromTheOneBefore)
+{
+    QTemporaryDir dir;
+    FakeAlertPresenter alerts;
+    FakeFilePicker files;
+    Session session(dir.path());
+    const FamilyDocument typed = keptCases()[1].second;
+    session.typeFamily(typed);
+    const QString saved = dir.filePath(QStringLiteral("bela.family.json"));
+    files.answer(saved);
+    session.form.familyMenu()->saveFamilyRequested();
+    files.answer(saved);
+    session.form.familyMenu()->openFamilyRequested();
+    ASSERT_TRUE(alerts.alerts().isEmpty()) << alerts.lastMessage().toStdString();
+    EXPECT_EQ(session.keeper.recent().size(), 1) << "opening alone keeps nothing";
+    FamilyRecord changed = session.form.record();
+    changed.setName(K::selfRow, QStringLiteral("Bela Two"));
+    session.form.setRecord(changed);
+    session.keeper.waitForIdle();
+    ASSERT_EQ(session.keeper.recent().size(), 2);
+    const Result<FamilyDocument> before = restoreNow(session.keeper, session.keeper.recent()[1].id);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->record, typed.record);
 }
 
 } // namespace

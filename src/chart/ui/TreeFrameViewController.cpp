@@ -131,6 +131,7 @@ void TreeFrameViewController::viewDidLoad()
     connect(m_photoImport, &PhotoImport::photoChosen, this, [this](const QString& person, const QImage& photo) {
         if (m_family)
             m_family->setPhoto(person, photo);
+        emit familyChanged();
     });
 }
 
@@ -327,6 +328,7 @@ void TreeFrameViewController::didSelectItemAtIndex(CollectionView* view, int ite
     m_scene.background = selectimageName;
     if (m_family)
         m_family->background = selectimageName;
+    emit familyChanged();
     // The strip stays open; only the ring moves to the new choice.
     for (int i = 0; i < view->numberOfItems(); ++i) {
         if (auto* cell = static_cast<collectionviewCell*>(view->cellForItem(i)))

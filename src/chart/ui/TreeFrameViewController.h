@@ -85,6 +85,8 @@ signals:
     void photoRequested(qint64 buttonTag);
     // "Preview": the chart's scene and background choice, for the preview screen.
     void previewRequested(const ChartCapture& capture);
+    // The family's photos or background changed here; the app keeps it.
+    void familyChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Theme.h"
 
+#include <QLocale>
 #include <QMenu>
 
 FamilyMenu::FamilyMenu(QWidget* buttonParent)
@@ -38,9 +39,37 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
     for (const auto& entry : actions) {
         QAction* action = m_menu->addAction(entry.text);
         connect(action, &QAction::triggered, this, entry.signal);
+        // The families the app kept come right after opening one from a file.
+        if (entry.signal == &FamilyMenu::openFamilyRequested) {
+            m_recent = new QMenu(tr("Recent families"), m_menu);
+            m_recent->setAccessibleName(tr("Recent families"));
+            m_recent->setFont(Theme::fieldFont());
+            m_menu->addMenu(m_recent);
+        }
     }
+    setRecentFamilies({});
+    connect(m_menu, &QMenu::aboutToShow, this, &FamilyMenu::aboutToShow);
     m_button->setAction([this](Button*) {
         m_menu->popup(m_button->mapToGlobal(
             QPoint(m_button->width() - m_menu->sizeHint().width(), m_button->height())));
     });
+}
+
+void FamilyMenu::setRecentFamilies(const QList<RecentFamily>& families)
+{
+    m_recent->clear();
+    if (families.isEmpty()) {
+        m_recent->addAction(tr("No recent families"))->setEnabled(false);
+        return;
+    }
+    const QLocale locale;
+    for (const RecentFamily& family : families) {
+        //: A recent family: the user's name, then when it last changed
+        QString name = family.name;
+        name.replace(u'&', QStringLiteral("&&")); // a name, not a shortcut
+        const QString text = tr("%1 — %2").arg(
+            name, locale.toString(family.changed.toLocalTime(), QLocale::ShortFormat));
+        QAction* action = m_recent->addAction(text);
+        connect(action, &QAction::triggered, this, [this, id = family.id] { emit recentFamilyRequested(id); });
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Button.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -15,10 +17,23 @@ public:
 
     Button* button() const { return m_button; }
     QMenu* menu() const { return m_menu; }
+    QMenu* recentMenu() const { return m_recent; }
+
+    // A family kept by the app, as "Recent families" lists it.
+    struct RecentFamily {
+        QString id;
+        QString name;
+        QDateTime changed;
+    };
+    // Newest first.
+    void setRecentFamilies(const QList<RecentFamily>& families);
 
 signals:
     void newFamilyRequested();
     void openFamilyRequested();
+    void recentFamilyRequested(const QString& id);
+    // The menu is about to open: a moment to bring "Recent families" up to date.
+    void aboutToShow();
     void saveFamilyRequested();
     void importGedcomRequested();
     void exportGedcomRequested();
@@ -26,4 +41,5 @@ signals:
 private:
     QPointer<Button> m_button;
     QPointer<QMenu> m_menu;
+    QPointer<QMenu> m_recent;
 };

@@ -5,8 +5,10 @@
 #include "entry/ui/FirstViewController.h"
 #include "export/ui/CaptureViewController.h"
 #include "platform/NavigationController.h"
+#include "platform/Notice.h"
 #include "platform/PhoneWindow.h"
 #include "shell/AppConfiguration.h"
+#include "shell/FamilyKeeper.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
 namespace {
@@ -22,6 +24,20 @@ AppFlow::AppFlow(QObject* parent)
     : QObject(parent)
 {
     registerScreens();
+}
+
+void AppFlow::setKeptFolder(const QString& folder)
+{
+    delete m_keeper;
+    if (folder.isEmpty())
+        return;
+    m_keeper = new FamilyKeeper(folder, this);
+    // Told once, not at every key press; the next change tries again.
+    connect(m_keeper, &FamilyKeeper::keepingFailed, this, [this](const QString& why) {
+        if (m_navigation)
+            Notice::show(m_navigation,
+                tr("Your family could not be kept: %1. It will be tried again at your next change.").arg(why));
+    });
 }
 
 void AppFlow::registerScreens()
@@ -53,13 +69,16 @@ FirstViewController* AppFlow::makeEntryForm()
     // The entry form is compiled in: failing to make it is a programming error.
     FirstViewController* form = m_storyboard.instantiate<FirstViewController>(firstScreen).value();
     auto document = std::make_shared<FamilyDocument>();
-    connect(form, &FirstViewController::chartRequested, this, [this, form, document] { showChart(form, document); });
+    // A new form is a new family: the families kept before stay as they are.
+    auto* files = new FamilyFilesFlow(form, document, m_keeper);
+    connect(form, &FirstViewController::chartRequested, this,
+        [this, form, files, document] { showChart(form, files, document); });
     connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
-    new FamilyFilesFlow(form, document, m_keptFolder);
     return form;
 }
 
-void AppFlow::showChart(FirstViewController* form, const std::shared_ptr<FamilyDocument>& document)
+void AppFlow::showChart(
+    FirstViewController* form, FamilyFilesFlow* files, const std::shared_ptr<FamilyDocument>& document)
 {
     NavigationController* navigation = form->navigationController();
     if (!navigation)
@@ -76,6 +95,8 @@ void AppFlow::showChart(FirstViewController* form, const std::shared_ptr<FamilyD
     // when the chart is made again); photos stay with the people still named.
     document->dropPhotosOfAbsentPeople();
     chart->setFamily(document);
+    // Photos and the background chosen on the chart are kept like the names typed.
+    connect(chart, &TreeFrameViewController::familyChanged, files, &FamilyFilesFlow::keepDocument);
     connect(chart, &TreeFrameViewController::previewRequested, this,
         [this, chart](const ChartCapture& capture) { showPreview(chart, capture); });
     navigation->pushViewController(chart, true);

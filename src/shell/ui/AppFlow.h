@@ -4,12 +4,14 @@
 #include "core/FamilyDocument.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
+#include "shell/FamilyKeeper.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
+class FamilyFilesFlow;
 class FirstViewController;
 class NavigationController;
 class PhoneWindow;
@@ -28,8 +30,10 @@ public:
     // flow becomes the window's child and lives as long as it.
     PhoneWindow* createWindow();
 
-    // Where each entry form keeps its family after every change; none (the default) keeps nothing.
-    void setKeptFolder(const QString& folder) { m_keptFolder = folder; }
+    // Where every family typed is kept after each change (one folder per family, see
+    // FamilyKeeper); none (the default) keeps nothing. Set before createWindow().
+    void setKeptFolder(const QString& folder);
+    FamilyKeeper* keeper() const { return m_keeper; }
 
     const Storyboard& storyboard() const { return m_storyboard; }
     NavigationController* navigation() const { return m_navigation; }
@@ -38,7 +42,7 @@ private:
     void registerScreens();
     // A new entry form with a family document of its own, its intents connected.
     FirstViewController* makeEntryForm();
-    void showChart(FirstViewController* form, const std::shared_ptr<FamilyDocument>& document);
+    void showChart(FirstViewController* form, FamilyFilesFlow* files, const std::shared_ptr<FamilyDocument>& document);
     void openFatherSiblings(FirstViewController* form);
     void showPreview(ViewController* chart, const ChartCapture& capture);
     void goHome(ViewController* from);
@@ -46,5 +50,5 @@ private:
 
     Storyboard m_storyboard;
     QPointer<NavigationController> m_navigation;
-    QString m_keptFolder;
+    QPointer<FamilyKeeper> m_keeper;
 };

@@ -3,63 +3,122 @@
 #include "entry/FamilyValidation.h"
 #include "entry/ui/FirstViewController.h"
 #include "platform/FilePicker.h"
+#include "platform/Notice.h"
+#include "shell/FamilyKeeper.h"
 #include "shell/FamilyStore.h"
+#include "shell/KeptFamily.h"
 #include "shell/ui/GedcomPeopleViewController.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
 FamilyFilesFlow::FamilyFilesFlow(
-    FirstViewController* form, std::shared_ptr<FamilyDocument> document, const QString& keptFolder)
+    FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper)
     : QObject(form)
     , m_form(form)
     , m_document(std::move(document))
-    , m_kept(keptFolder)
-    , m_keeping(!keptFolder.isEmpty())
+    , m_keeper(keeper)
 {
+    if (m_keeper)
+        m_familyId = m_keeper->newId();
     form->loadViewIfNeeded();
     FamilyMenu* menu = form->familyMenu();
     connect(menu, &FamilyMenu::newFamilyRequested, this, &FamilyFilesFlow::newFamily);
     connect(menu, &FamilyMenu::openFamilyRequested, this, &FamilyFilesFlow::openFamily);
+    connect(menu, &FamilyMenu::recentFamilyRequested, this, &FamilyFilesFlow::openRecentFamily);
     connect(menu, &FamilyMenu::saveFamilyRequested, this, &FamilyFilesFlow::saveFamily);
     connect(menu, &FamilyMenu::importGedcomRequested, this, &FamilyFilesFlow::importGedcom);
     connect(menu, &FamilyMenu::exportGedcomRequested, this, &FamilyFilesFlow::exportGedcom);
-    connect(form, &FirstViewController::recordChanged, this, &FamilyFilesFlow::keep);
+    connect(form, &FirstViewController::recordChanged, this, &FamilyFilesFlow::keepForm);
+    if (m_keeper) {
+        connect(m_keeper, &FamilyKeeper::recentChanged, this, &FamilyFilesFlow::updateRecentMenu);
+        connect(menu, &FamilyMenu::aboutToShow, this, [this] {
+            if (m_keeper && !m_keeper->recentKnown())
+                m_keeper->loadRecent();
+        });
+        updateRecentMenu();
+    }
 }
 
-bool FamilyFilesFlow::offerKeptFamily()
+void FamilyFilesFlow::offerKeptFamily()
 {
-    if (!m_keeping)
-        return false;
-    Result<FamilyDocument> kept = m_kept.restore();
-    if (!kept)
-        return false;
-    const QString name = KeptFamily::displayName(kept->record);
-    if (name.isEmpty())
-        return false;
-    auto document = std::make_shared<FamilyDocument>(std::move(*kept));
-    Alert offer { tr("Kinvora Tree"), tr("Continue with %1's family?").arg(name), {} };
-    offer.actions.append(
-        { tr("Continue"), AlertAction::Style::Default, [this, document] { fill(*document); } });
-    offer.actions.append({ tr("Start new"), AlertAction::Style::Cancel, [this] { m_kept.clear(); } });
-    m_form->presentAlert(offer);
-    return true;
+    if (!m_keeper) {
+        emit keptFamilyOffered(false);
+        return;
+    }
+    auto ask = [this] {
+        const QList<FamilyKeeper::Entry> recent = m_keeper->recent();
+        if (recent.isEmpty() || !m_form) {
+            emit keptFamilyOffered(false);
+            return;
+        }
+        const FamilyKeeper::Entry last = recent.first();
+        Alert offer { tr("Kinvora Tree"), tr("Continue with %1's family?").arg(last.name), {} };
+        offer.actions.append(
+            { tr("Continue"), AlertAction::Style::Default, [this, id = last.id] { restoreInto(id); } });
+        // The forms already hold a new family; the kept one stays under "Recent families".
+        offer.actions.append({ tr("Start new"), AlertAction::Style::Cancel, {} });
+        m_form->presentAlert(offer);
+        emit keptFamilyOffered(true);
+    };
+    if (m_keeper->recentKnown()) {
+        ask();
+        return;
+    }
+    connect(m_keeper, &FamilyKeeper::recentChanged, this, ask, Qt::SingleShotConnection);
+    m_keeper->loadRecent();
 }
 
-void FamilyFilesFlow::fill(const FamilyDocument& document)
+void FamilyFilesFlow::restoreInto(const QString& id)
 {
+    m_keeper->restore(id, this, [this, id](const Result<FamilyDocument>& restored) {
+        if (!m_form)
+            return;
+        if (!restored) {
+            alert(tr("This family could not be opened: %1").arg(restored.error()));
+            emit keptFamilyRestored(false);
+            return;
+        }
+        fill(*restored, id);
+        emit keptFamilyRestored(true);
+    });
+}
+
+void FamilyFilesFlow::updateRecentMenu()
+{
+    if (!m_form || !m_keeper)
+        return;
+    QList<FamilyMenu::RecentFamily> families;
+    for (const FamilyKeeper::Entry& entry : m_keeper->recent())
+        families.append({ entry.id, entry.name, entry.changed });
+    m_form->familyMenu()->setRecentFamilies(families);
+}
+
+void FamilyFilesFlow::fill(const FamilyDocument& document, const QString& id)
+{
+    // A family from elsewhere is a new one to keep, apart from the family the forms showed.
+    m_familyId = !id.isEmpty() || !m_keeper ? id : m_keeper->newId();
     *m_document = document;
+    // Showing a family changes nothing in it: it is kept at its first change.
+    m_filling = true;
     m_form->setRecord(document.record);
+    m_filling = false;
 }
 
-void FamilyFilesFlow::keep()
+void FamilyFilesFlow::keepForm()
 {
-    if (!m_form || !m_keeping)
+    if (!m_form || m_filling)
         return;
     m_document->record = m_form->record();
-    // Keeping is a safety net: a full disk must not interrupt typing.
-    (void)m_kept.keep(*m_document);
+    keepDocument();
+}
+
+void FamilyFilesFlow::keepDocument()
+{
+    if (m_keeper)
+        m_keeper->keep(m_familyId, *m_document);
 }
 
 void FamilyFilesFlow::alert(const QString& message)
@@ -80,13 +139,16 @@ QString FamilyFilesFlow::suggestedName(const QString& extension) const
 
 void FamilyFilesFlow::newFamily()
 {
-    const bool anyName = !KeptFamily::displayName(m_form->record()).isEmpty();
-    auto start = [this] { fill(FamilyDocument()); };
-    if (!anyName) {
+    const QString name = KeptFamily::displayName(m_form->record());
+    auto start = [this] { fill(FamilyDocument(), {}); };
+    if (name.isEmpty()) {
         start();
         return;
     }
-    Alert confirm { tr("New family"), tr("Clear the forms and start a new family?"), {} };
+    Alert confirm { tr("New family"),
+        m_keeper ? tr("Start a new family? %1's family stays under Recent families.").arg(name)
+                 : tr("Clear the forms and start a new family?"),
+        {} };
     confirm.actions.append({ tr("New family"), AlertAction::Style::Destructive, start });
     confirm.actions.append({ tr("Cancel"), AlertAction::Style::Cancel, {} });
     m_form->presentAlert(confirm);
@@ -107,7 +169,14 @@ void FamilyFilesFlow::openFamily()
             alert(opened.error().message);
         return;
     }
-    fill(*opened);
+    fill(*opened, {});
+}
+
+void FamilyFilesFlow::openRecentFamily(const QString& id)
+{
+    if (!m_keeper || id == m_familyId)
+        return;
+    restoreInto(id);
 }
 
 void FamilyFilesFlow::saveFamily()
@@ -127,6 +196,8 @@ void FamilyFilesFlow::saveFamily()
         return;
     if (const Result<void> saved = FamilyStore::save(*m_document, path); !saved)
         alert(saved.error());
+    else
+        Notice::show(m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void FamilyFilesFlow::exportGedcom()
@@ -138,6 +209,8 @@ void FamilyFilesFlow::exportGedcom()
         return;
     if (const Result<void> exported = FamilyStore::exportGedcom(*m_document, path); !exported)
         alert(exported.error());
+    else
+        Notice::show(m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void FamilyFilesFlow::importGedcom()
@@ -159,7 +232,7 @@ void FamilyFilesFlow::importGedcom()
     connect(people, &GedcomPeopleViewController::personChosen, this, [this, data, folder](qsizetype person) {
         FamilyStore::GedcomFamily family = FamilyStore::fromGedcom(**data, person, folder);
         m_form->dismissViewController(true);
-        fill(family.document);
+        fill(family.document, {});
         if (!family.notes.isEmpty())
             m_form->presentAlert(tr("Imported"), family.notes.join(QStringLiteral("\n\n")), tr("OK"));
     });

@@ -2,7 +2,7 @@
 
 #include "core/FamilyDocument.h"
 #include "gedcom/GedcomReader.h"
-#include "shell/KeptFamily.h"
+#include "shell/FamilyKeeper.h"
 #include "shell/ui/GedcomPeopleViewController.h"
 
 #include <QObject>
@@ -12,41 +12,57 @@
 
 class FirstViewController;
 
-// Carries out the main form's family menu (new, open, save, import and export
-// GEDCOM) and keeps the family after every change, offering it back at the next
-// start. One per entry form, living as long as the form.
+// Carries out the main form's family menu (new, open, recent families, save, import
+// and export GEDCOM) and keeps the family after every change, offering it back at the
+// next start. One per entry form, living as long as the form; each family the form
+// shows is kept apart from every other (see FamilyKeeper).
 class FamilyFilesFlow : public QObject {
     Q_OBJECT
 public:
-    FamilyFilesFlow(
-        FirstViewController* form, std::shared_ptr<FamilyDocument> document, const QString& keptFolder);
+    // `keeper` may be null: then nothing is kept and nothing is offered.
+    FamilyFilesFlow(FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper);
 
-    // Asks "Continue with <name>'s family?" when a family was kept; true when asked.
-    bool offerKeptFamily();
+    // Looks for the last kept family off the main thread and asks "Continue with
+    // <name>'s family?"; keptFamilyOffered() says whether it asked.
+    void offerKeptFamily();
+
+    // The document changed outside the forms (a photo or the background on the chart).
+    void keepDocument();
+
+    // The family the forms show, as the keeper knows it.
+    const QString& familyId() const { return m_familyId; }
 
     GedcomPeopleViewController* peopleList() const { return m_people; }
 
 signals:
     // A GEDCOM file was read (or refused) and the people list shown (or the alert).
     void gedcomRead();
+    void keptFamilyOffered(bool asked);
+    // A kept family was read back (or could not be) after "Continue" or "Recent families".
+    void keptFamilyRestored(bool restored);
 
 private:
     void newFamily();
     void openFamily();
+    void openRecentFamily(const QString& id);
     void saveFamily();
     void importGedcom();
     void exportGedcom();
-    void keep();
+    void keepForm();
+    void updateRecentMenu();
     void showPeople(
         const GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data);
-    void fill(const FamilyDocument& document);
+    // Shows a family in the forms; `id` is the kept family it continues, empty for a new one.
+    void fill(const FamilyDocument& document, const QString& id);
+    void restoreInto(const QString& id);
     void alert(const QString& message);
     QString suggestedName(const QString& extension) const;
 
     QPointer<FirstViewController> m_form;
     std::shared_ptr<FamilyDocument> m_document;
-    KeptFamily m_kept;
+    QPointer<FamilyKeeper> m_keeper;
+    QString m_familyId;
     QPointer<GedcomPeopleViewController> m_people;
-    bool m_keeping = false;
+    bool m_filling = false;
     bool m_reading = false;
 };
