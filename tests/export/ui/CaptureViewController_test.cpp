@@ -24,6 +24,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTest>
 #include <QToolButton>
 
@@ -117,6 +119,11 @@ protected:
     {
         return ImageView::imageRect(preview->captureImage->image().size(), QRectF(preview->captureImage->geometry()),
             preview->captureImage->contentMode());
+    }
+
+    int albumsCreated() const
+    {
+        return int(library.calls().count(QStringLiteral("createAlbum Kinvora Tree")));
     }
 
     FakePhotoLibrary library;
@@ -300,6 +307,100 @@ TEST_F(Preview, ARefusedSaveSaysSoAndHowToAllowIt)
     EXPECT_NE(alert.message, QStringLiteral("Image saved successfully"));
     EXPECT_TRUE(alert.message.contains(library.accessAdvice()));
     EXPECT_TRUE(library.albums().isEmpty());
+}
+
+// The album's answer to Save comes after the user has left the preview: it is
+// still told, over the window, whichever way it went.
+struct LateAnswerRow {
+    const char* name;
+    Status answer; // the user's answer to the access prompt, given after leaving
+    const char* title;
+    const char* message; // contained in the alert's message
+};
+
+void PrintTo(const LateAnswerRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PreviewLateAnswer : public Preview, public ::testing::WithParamInterface<LateAnswerRow> { };
+
+TEST_P(PreviewLateAnswer, IsToldOverTheWindowAfterThePreviewIsGone)
+{
+    const LateAnswerRow& row = GetParam();
+    library.setAnswersLater(true);
+    open();
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return album->pendingSaves() == 1; }, 20000));
+
+    QPointer<CaptureViewController> gone(preview);
+    tapControl(QStringLiteral("Back"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); })) << "the preview is destroyed";
+    preview = nullptr;
+    EXPECT_TRUE(alerts().alerts().isEmpty());
+
+    library.answerPrompt(row.answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts().alerts().isEmpty(); }))
+        << "the answer is not lost with the screen";
+    EXPECT_EQ(alerts().alerts().size(), 1);
+    EXPECT_EQ(alerts().alerts().last().title, QString::fromUtf8(row.title));
+    EXPECT_TRUE(alerts().lastMessage().contains(QString::fromUtf8(row.message))) << alerts().lastMessage().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureViewController, PreviewLateAnswer,
+    ::testing::Values(LateAnswerRow { "the user allows access", Status::Authorized, "", "Image saved successfully" },
+        LateAnswerRow { "the user refuses access", Status::Denied, "Image Not Saved", "Allow access in the settings." }),
+    RowName());
+
+TEST_F(Preview, TwoSaveTapsBeforeTheFirstIsAnsweredStoreTwoPicturesAndAreEachConfirmed)
+{
+    library.setAnswersLater(true);
+    open();
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return album->pendingSaves() == 1; }, 20000));
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return album->pendingSaves() == 2; }, 20000));
+    library.answerPrompt(Status::Authorized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts().alerts().size() == 2; }));
+    for (const Alert& alert : alerts().alerts())
+        EXPECT_EQ(alert.message, QStringLiteral("Image saved successfully"));
+    EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 2);
+    EXPECT_EQ(albumsCreated(), 1);
+}
+
+TEST_F(Preview, ASaveAfterARefusedOneGoesThroughOnceAccessIsGiven)
+{
+    library.setAuthorizationStatus(Status::Denied);
+    open();
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts().alerts().size() == 1; }, 20000));
+    EXPECT_EQ(alerts().alerts().last().title, QStringLiteral("Image Not Saved"));
+
+    library.setAuthorizationStatus(Status::Authorized);
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts().alerts().size() == 2; }, 20000));
+    EXPECT_EQ(alerts().lastMessage(), QStringLiteral("Image saved successfully"));
+    choose(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts().alerts().size() == 3; }, 20000));
+    EXPECT_EQ(alerts().lastMessage(), QStringLiteral("Image saved successfully"));
+    EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 2);
+    EXPECT_EQ(albumsCreated(), 1);
+}
+
+TEST_F(Preview, ShareOffersNothingForAScreenClosedWhileItsPictureIsDrawn)
+{
+    FakeShareSheet sheet;
+    open();
+    preview->sharelink();
+    // The screen is closed while its picture is still being drawn: the sheet would
+    // point at a screen that no longer exists.
+    const qsizetype offeredBefore = sheet.presentations().size();
+    delete preview;
+    preview = nullptr;
+    // Every drawing has ended and its answer, if any, has been posted; deliver it.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(sheet.presentations().size(), offeredBefore);
 }
 
 TEST_F(Preview, ShareOffersTheTextThenTheImageAsAPopoverOnAWideScreen)
