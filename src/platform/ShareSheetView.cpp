@@ -176,7 +176,8 @@ void ShareSheetView::saveImageAs()
     QString fileName = (fileNameChooser ? fileNameChooser : chooseWithDialog)(window(), suggested);
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
+    // "tree.v2" is a name with a dot in it, not a picture of kind "v2": the file is a PNG.
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".png");
     QPointer<QWidget> window = this->window();
     ImageFileWriter::writePngInBackground(

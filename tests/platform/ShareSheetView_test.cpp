@@ -4,12 +4,14 @@
 #include "support/AppHarness.h"
 
 #include "platform/Alert.h"
+#include "platform/Notice.h"
 #include "platform/services/MailComposer.h"
 #include "platform/services/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +124,51 @@ TEST_F(DesktopShare, APopoverStaysInsideASmallWindow)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(window.rect().contains(view->cardGeometry())) << "clamped to the 844 x 390 window";
     EXPECT_LE(view->cardGeometry().width(), 768);
+}
+
+// Each entry that does its work quietly says so in a notice, every time it is used;
+// a save that fails says why in an alert instead, and the next good one confirms again.
+TEST_F(DesktopShare, CopyAndSaveConfirmWhatTheyDidInANoticeEachTime)
+{
+    Notice::Recorder notices;
+    QTemporaryDir folder;
+    QString chosen;
+    ShareSheetView::setFileNameChooser([&](QWidget*, const QString&) { return chosen; });
+    QFile blocker(folder.filePath(QStringLiteral("not.a.folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        const char* entry;
+        QString file; // for Save Image As…; empty: a copy
+        QString notice; // empty: an alert instead
+    } rows[] = {
+        { "Copy Image", {}, "Image copied" },
+        { "Copy Text", {}, "Text copied" },
+        { "Copy Image", {}, "Image copied" },
+        { "Save Image As…", folder.filePath("tree.2026.final.png"), "Saved to " + folder.filePath("tree.2026.final.png") },
+        { "Save Image As…", blocker.fileName() + "/x.png", {} },
+        { "Save Image As…", folder.filePath("tree.v2"), "Saved to " + folder.filePath("tree.v2.png") },
+        { "Copy Text", {}, "Text copied" },
+    };
+    int expectedNotices = 0;
+    int expectedAlerts = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry + (" " + row.file.toStdString()));
+        chosen = row.file;
+        share();
+        tap(QString::fromUtf8(row.entry));
+        if (row.notice.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.alerts().size() == expectedAlerts + 1; }, 20000));
+            ++expectedAlerts;
+            EXPECT_EQ(notices.texts().size(), expectedNotices);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notices.texts().size() == expectedNotices + 1; }, 20000));
+        ++expectedNotices;
+        EXPECT_EQ(notices.last(), row.notice);
+        EXPECT_EQ(alerts.alerts().size(), expectedAlerts);
+        EXPECT_NE(window.findChild<Notice*>(), nullptr) << "the notice outlives the sheet";
+    }
 }
 
 } // namespace
