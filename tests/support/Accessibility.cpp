@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -34,10 +35,11 @@ bool pressAccessible(QWidget* root, const QString& name)
         return false;
     if (!control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
         return false;
+    QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(control->object());
     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // Buttons answer a screen reader's press with an animated click, which lands a
-    // moment later.
-    if (qobject_cast<QAbstractButton*>(control->object()))
-        QTest::qWait(150);
+    // Buttons answer a screen reader's press with an animated click: held down, then
+    // clicked a moment later (and perhaps gone with what the click closed).
+    if (button)
+        return QTest::qWaitFor([&] { return !button || !button->isDown(); });
     return true;
 }
