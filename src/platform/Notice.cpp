@@ -3,6 +3,7 @@
 #include "platform/Theme.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -68,6 +69,7 @@ Notice::Notice(QWidget* window, const QString& text)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
     setFont(Theme::secondaryFont());
     setStyleSheet(QStringLiteral("QLabel#Notice { background: rgba(33, 33, 33, 0.92); color: white;"
                                  " border-radius: 18px; padding: 10px 18px; }"));
@@ -80,14 +82,20 @@ void Notice::place()
 {
     QWidget* window = parentWidget();
     const int widest = std::max(120, window->width() - 2 * edgeGap);
-    // A long path loses its middle, not its file name; the accessible name keeps it whole.
+    // Lines break between words; a word too long for a line (a path) loses its
+    // middle, never its end. The accessible name keeps the text whole.
     constexpr int padding = 36;
     const QFontMetrics metrics(font());
-    setText(metrics.horizontalAdvance(m_text) > widest - padding
-            ? metrics.elidedText(m_text, Qt::ElideMiddle, widest - padding)
-            : m_text);
-    const int width = std::min(widest, std::max(sizeHint().width(), 160));
-    const int height = sizeHint().height();
+    const int line = widest - padding;
+    QStringList words = m_text.split(u' ');
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) > line)
+            word = metrics.elidedText(word, Qt::ElideMiddle, line);
+    }
+    setText(words.join(u' '));
+    const int natural = metrics.horizontalAdvance(text()) + padding + 2;
+    const int width = std::clamp(natural, std::min(160, widest), widest);
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     setGeometry((window->width() - width) / 2, window->height() - edgeGap - height, width, height);
 }
 

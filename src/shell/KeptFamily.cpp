@@ -114,7 +114,7 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
             file.replace(u'/', u'-');
             file += u'.' + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
                 + QString::number(++m_generation, 36) + QStringLiteral(".png");
-            if (const Result<void> stored = WholeFile::write(dir.filePath(file), png); !stored) {
+            if (const Result<void> stored = WholeFile::write(dir.filePath(file), png, tr("a photo")); !stored) {
                 undo();
                 return Failure(stored.error());
             }
@@ -135,7 +135,7 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
         { QStringLiteral("child"), document.record.child }, { QStringLiteral("background"), document.background },
         { QStringLiteral("photos"), photos },
         { QStringLiteral("changed"), changed.toUTC().toString(Qt::ISODateWithMs) } };
-    if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson());
+    if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
         !stored) {
         // The family stays as it was kept last, with the photos it names.
         undo();

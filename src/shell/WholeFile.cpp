@@ -18,8 +18,9 @@ QString tr(const char* text)
 
 namespace WholeFile {
 
-Result<void> write(const QString& path, const QByteArray& bytes)
+Result<void> write(const QString& path, const QByteArray& bytes, const QString& shownName)
 {
+    const QString shown = shownName.isEmpty() ? QDir::toNativeSeparators(path) : shownName;
     QSaveFile file(path);
     errno = 0;
     auto failed = [&](QString cause) {
@@ -28,7 +29,7 @@ Result<void> write(const QString& path, const QByteArray& bytes)
         if (code != 0 && (cause.isEmpty() || cause == QLatin1String("Unknown error")))
             cause = QString::fromLocal8Bit(std::strerror(code));
         file.cancelWriting();
-        return Failure(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), cause));
+        return Failure(tr("Could not write %1: %2").arg(shown, cause));
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
@@ -41,7 +42,7 @@ Result<void> write(const QString& path, const QByteArray& bytes)
     if (file.size() != bytes.size())
         return failed(tr("only %1 of %2 bytes were stored").arg(file.size()).arg(bytes.size()));
     if (!file.commit())
-        return Failure(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return Failure(tr("Could not write %1: %2").arg(shown, file.errorString()));
     return {};
 }
 

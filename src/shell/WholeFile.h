@@ -10,6 +10,8 @@
 // A full disk or a file-size limit leaves the old file as it was.
 namespace WholeFile {
 
-Result<void> write(const QString& path, const QByteArray& bytes);
+// A failure names the file by `shownName` when given (a file of the app's own needs
+// no folder to be told), else by its path.
+Result<void> write(const QString& path, const QByteArray& bytes, const QString& shownName = {});
 
 } // namespace WholeFile

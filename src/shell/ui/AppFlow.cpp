@@ -36,7 +36,7 @@ void AppFlow::setKeptFolder(const QString& folder)
     connect(m_keeper, &FamilyKeeper::keepingFailed, this, [this](const QString& why) {
         if (m_navigation)
             Notice::show(m_navigation,
-                tr("Your family could not be kept: %1. It will be tried again at your next change.").arg(why));
+                tr("Your family could not be kept (%1). It is tried again at your next change.").arg(why));
     });
 }
 

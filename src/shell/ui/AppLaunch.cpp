@@ -14,10 +14,13 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 int runApp()
 {
+    // Past a file-size limit a write should fail and be told, not end the app with the family in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     Q_INIT_RESOURCE(kinvora_app_icon); // the resource sits in a static library
     QGuiApplication::setDesktopFileName(QStringLiteral(KINVORA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINVORA_APP_ID ".svg")));
