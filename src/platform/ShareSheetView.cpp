@@ -6,7 +6,9 @@
 #include "platform/services/MailComposer.h"
 #include "platform/services/UrlOpener.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,6 +51,11 @@ ShareSheetView* ShareSheetView::show(
     auto* view = new ShareSheetView(window, sourceView, items, presentation);
     view->QWidget::show();
     view->raise();
+    // The keyboard starts on the first entry and stays in the sheet until it closes.
+    if (auto* first = view->m_card->findChild<QPushButton*>())
+        first->setFocus(Qt::PopupFocusReason);
+    QAccessibleEvent opened(view, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&opened);
     return view;
 }
 
@@ -58,6 +65,7 @@ ShareSheetView::ShareSheetView(
     , m_presentation(presentation)
 {
     setObjectName(QStringLiteral("ShareSheet"));
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Share"));
     setGeometry(window->rect());
     window->installEventFilter(this);
@@ -76,7 +84,7 @@ ShareSheetView::ShareSheetView(
         QStringLiteral("#ShareCard { background: white; border-radius: 14px; }"
                        "QPushButton { text-align: left; padding-left: 16px; border: none;"
                        " background: transparent; color: #212121; font-size: 16pt; }"
-                       "QPushButton:pressed { background: #ECEFF1; }"
+                       "QPushButton:pressed, QPushButton:focus { background: #ECEFF1; }"
                        "QPushButton#Cancel { text-align: center; color: #607D8B; font-weight: 600; }"));
     auto* shadow = new QGraphicsDropShadowEffect(m_card);
     shadow->setBlurRadius(24);
@@ -248,6 +256,35 @@ bool ShareSheetView::eventFilter(QObject* watched, QEvent* event)
         placeCard();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ShareSheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    // Return presses the entry with focus, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* entry = qobject_cast<QPushButton*>(focusWidget()); entry && m_card->isAncestorOf(entry)) {
+            entry->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ShareSheetView::focusNextPrevChild(bool next)
+{
+    // Tab walks the sheet's entries round, never the screen under it.
+    const QList<QPushButton*> entries = m_card->findChildren<QPushButton*>();
+    if (entries.isEmpty())
+        return false;
+    const qsizetype at = entries.indexOf(qobject_cast<QPushButton*>(focusWidget()));
+    const qsizetype count = entries.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    entries[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ShareSheetView::mousePressEvent(QMouseEvent* event)

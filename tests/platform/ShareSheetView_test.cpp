@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -169,6 +171,44 @@ TEST_F(DesktopShare, CopyAndSaveConfirmWhatTheyDidInANoticeEachTime)
         EXPECT_EQ(alerts.alerts().size(), expectedAlerts);
         EXPECT_NE(window.findChild<Notice*>(), nullptr) << "the notice outlives the sheet";
     }
+}
+
+// From the keyboard: focus starts on the first entry, Tab and Shift+Tab go round the
+// sheet's entries only, Return or Space presses, Esc cancels; each time the sheet opens.
+TEST_F(DesktopShare, TheKeyboardStaysInTheSheetAndEscCancels)
+{
+    composer.setCanSendMail(false);
+    auto* behind = new QPushButton(QStringLiteral("Behind"), &window);
+    behind->show();
+    QApplication::setActiveWindow(&window);
+    Notice::Recorder notices;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ShareSheetView* view = share();
+        ASSERT_NE(view, nullptr);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->accessibleName(), QStringLiteral("Copy Image"));
+        QStringList walked;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->accessibleName();
+        }
+        EXPECT_EQ(walked,
+            (QStringList { "Copy Text", "Save Image As…", "Open in Image Viewer", "Cancel", "Copy Image", "Copy Text" }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Copy Image"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(findByAccessibleName(&window, QStringLiteral("Copy Text")), nullptr) << "Esc closes the sheet";
+        EXPECT_TRUE(notices.texts().isEmpty()) << "Esc does nothing else";
+    }
+    share();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Copy Text"
+    settle();
+    EXPECT_EQ(notices.texts(), QStringList { "Text copied" });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
 } // namespace

@@ -15,13 +15,17 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
     m_button->setAccessibleName(tr("Family menu"));
     m_button->setToolTip(tr("Family menu"));
     m_button->setFixedSize(Theme::touchTarget, Theme::touchTarget);
-    m_button->setFocusPolicy(Qt::NoFocus);
+    // Reachable by Tab and opened by Space or Return like any button: New, Open, Save,
+    // Import and Export have no other way in.
+    m_button->setFocusPolicy(Qt::StrongFocus);
+    m_button->setAutoDefault(true);
     m_button->setFlat(true);
     m_button->setFont(Theme::font(22, QFont::Bold));
     m_button->setStyleSheet(
         QStringLiteral("QPushButton { color: white; border: none; background: transparent; }"
                        "QPushButton:pressed { background: rgba(255, 255, 255, 0.2); "
-                       "border-radius: 22px; }"));
+                       "border-radius: 22px; }"
+                       "QPushButton:focus { border: 2px solid white; border-radius: 22px; }"));
 
     m_menu = new QMenu(buttonParent);
     m_menu->setAccessibleName(tr("Family menu"));
