@@ -202,6 +202,53 @@ TEST(KeptFamilyInTheApp, PhotosAndBackgroundChosenOnTheChartComeBackAfterARestar
     }
 }
 
+// After "Continue", a photo still follows its person when an earlier row is removed
+// in the form, and a chart made twice shows it at the person's new place both times.
+TEST(KeptFamilyInTheApp, PhotosFollowTheirPersonAcrossContinueAndARowRemoved)
+{
+    QTemporaryDir dir;
+    FakeAlertPresenter alerts;
+    constexpr int first = FamilyRecord::firstSiblingRow;
+    {
+        KeptApp app(dir.path());
+        FamilyRecord record;
+        record.addSiblingCell();
+        record.addSiblingCell();
+        record.setName(FamilyRecord::selfRow, QStringLiteral("Asha"));
+        record.setName(first, QStringLiteral("Tara"));
+        record.setName(first + 1, QStringLiteral("Kiran"));
+        record.setName(first + 2, QStringLiteral("Dev"));
+        app.form()->setRecord(record);
+        TreeFrameViewController* chart = app.createChart();
+        ASSERT_NE(chart, nullptr);
+        app.choosePhoto(chart, first, solidImage(qRgb(10, 200, 10)), alerts);
+        app.choosePhoto(chart, first + 2, solidImage(qRgb(10, 10, 200)), alerts);
+        app.keeper().waitForIdle();
+    }
+    alerts.clear();
+    KeptApp next(dir.path());
+    FamilyFilesFlow* files = next.form()->findChild<FamilyFilesFlow*>();
+    QSignalSpy offered(files, &FamilyFilesFlow::keptFamilyOffered);
+    QSignalSpy restored(files, &FamilyFilesFlow::keptFamilyRestored);
+    files->offerKeptFamily();
+    ASSERT_TRUE(!offered.isEmpty() || offered.wait(20000));
+    ASSERT_TRUE(alerts.trigger(QStringLiteral("Continue")));
+    ASSERT_TRUE(!restored.isEmpty() || restored.wait(20000));
+    FamilyRecord edited = next.form()->record();
+    ASSERT_TRUE(edited.removeCell(first + 1)); // Kiran goes; Dev moves up a row
+    next.form()->setRecord(edited);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        TreeFrameViewController* chart = next.createChart();
+        ASSERT_NE(chart, nullptr);
+        const FamilyDocument& family = *chart->family();
+        EXPECT_EQ(family.photoOf(PersonKey::record(first)).pixel(1, 1), qRgb(10, 200, 10)) << "Tara";
+        EXPECT_EQ(family.photoOf(PersonKey::record(first + 1)).pixel(1, 1), qRgb(10, 10, 200)) << "Dev";
+        chart->goBack();
+        settle();
+    }
+}
+
 // Home (from the preview) starts a new family on a fresh form; the family before it
 // is kept as it was, twice over, and both are there at the next start.
 TEST(KeptFamilyInTheApp, HomeStartsANewFamilyAndLeavesTheKeptOnesAlone)
