@@ -21,6 +21,8 @@ import time
 import unittest
 
 APP_NAME = "Kinvora Tree"
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+GREEN = os.path.join(DATA, "green-photo.png")  # 120 x 90, all #22BB44
 
 
 def need_tools():
@@ -508,6 +510,16 @@ class Steps:
         a = self.app.wait(field, "text")
         return self.app.text_of(a)
 
+    def wait_field(self, field, text, timeout=10):
+        end = time.time() + timeout
+        while True:
+            now = self.field_text(field)
+            if now == text:
+                return
+            if time.time() > end:
+                raise AssertionError("%s holds %r, not %r" % (field, now, text))
+            time.sleep(0.15)
+
     def create_chart(self):
         self.app.click("Create Family Tree")
         self.app.wait("Options", "push button")
@@ -586,11 +598,10 @@ class Steps:
         self.app.click_acc(self.photo(person))
         self.app.click("Gallery", "push button")
         dialog = self.app.wait("Choose a Photo", "dialog", timeout=15)
-        name = os.path.basename(picture)
-        cell = self.app.wait_for(lambda r, n, d: r in ("table cell", "list item") and n == name,
-                                 "the file %s in the dialog" % name)
-        self.app.click_acc(cell)
-        self.app.click("Open", "push button")
+        # The dialog fills its list off the main thread; its name field is there at once.
+        self.app.click("File name:", "text")
+        self.app.type(os.path.basename(picture))
+        self.app.key("Return")
         self.app.wait_gone("Choose a Photo")
         self.app.wait("Crop frame", timeout=15)
         time.sleep(0.5)  # the picture loads off the main thread
@@ -616,6 +627,20 @@ class Steps:
 
     def chart_background(self, shot):
         return chart_background(shot, self.chart_panel(), self.people_boxes())
+
+    def open_recent_families(self):
+        """Family menu, then its Recent families submenu; the menu must be in the
+        accessibility tree, as a screen reader needs it."""
+        if self.app.find("Recent families") is None:
+            self.app.click("Family menu", "push button")
+        item = self.app.wait_for(lambda r, n, d: n == "Recent families" and r in ("menu item", "menu"),
+                                 "the Family menu's Recent families", timeout=5)
+        self.app.click_acc(item, settle=0.6)
+        return item
+
+    def recent_family(self, name):
+        return self.app.wait_for(lambda r, n, d: r in ("menu item", "check menu item") and name in n
+                                 and n != "Recent families", "a recent family named %s" % name, timeout=5)
 
     def window_box(self):
         root = self.app.root()
