@@ -70,6 +70,15 @@ protected:
         settle();
     }
 
+    // Picks a menu entry that writes a file and waits until it is written (or refused).
+    void chooseAndWait(const QString& entry)
+    {
+        FamilyFilesFlow* flow = app.form()->findChild<FamilyFilesFlow*>();
+        QSignalSpy written(flow, &FamilyFilesFlow::fileWritten);
+        choose(entry);
+        ASSERT_TRUE(arrived(written)) << entry.toStdString();
+    }
+
     // The signal may already have come while choose() let events run (a small file
     // is read at once); waiting would then wait for a second one.
     static bool arrived(QSignalSpy& spy) { return !spy.isEmpty() || spy.wait(20000); }
@@ -105,7 +114,7 @@ TEST_F(FamilyMenuTest, SaveThenOpenGivesTheSameFamilyWithItsPhotos)
     app.type(K::motherRow, QStringLiteral("meera"));
     const QString path = dir.filePath(QStringLiteral("Asha.json"));
     files.answer(path);
-    choose(QStringLiteral("Save family…"));
+    chooseAndWait(QStringLiteral("Save family…"));
     ASSERT_TRUE(app.alerts().alerts().isEmpty()) << app.alerts().lastMessage().toStdString();
     const FamilyFileResult saved = FamilyFileReader::read(path);
     ASSERT_TRUE(saved) << saved.error().message.toStdString();
@@ -186,7 +195,7 @@ TEST_F(FamilyMenuTest, ExportWritesGedcomTheImporterReadsBack)
     app.type(K::fatherRow, QStringLiteral("vikram"));
     const QString path = dir.filePath(QStringLiteral("asha.ged"));
     files.answer(path);
-    choose(QStringLiteral("Export GEDCOM…"));
+    chooseAndWait(QStringLiteral("Export GEDCOM…"));
     ASSERT_TRUE(app.alerts().alerts().isEmpty()) << app.alerts().lastMessage().toStdString();
     const GedcomReadResult read = GedcomReader::read(path);
     ASSERT_TRUE(read);
@@ -213,7 +222,7 @@ TEST_F(FamilyMenuTest, SaveAndExportConfirmWhereTheFileWentEachTime)
     for (const auto& row : rows) {
         const QString path = dir.filePath(QString::fromUtf8(row.file));
         files.answer(path);
-        choose(QString::fromUtf8(row.entry));
+        chooseAndWait(QString::fromUtf8(row.entry));
         EXPECT_TRUE(QFileInfo::exists(path)) << row.file;
         EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path))) << row.file;
     }
@@ -223,12 +232,12 @@ TEST_F(FamilyMenuTest, SaveAndExportConfirmWhereTheFileWentEachTime)
     // Into a folder that cannot be made: an alert, no confirmation; then a good place again.
     const QString blocker = write(QStringLiteral("not.a.folder"), "x");
     files.answer(blocker + QStringLiteral("/asha.json"));
-    choose(QStringLiteral("Save family…"));
+    chooseAndWait(QStringLiteral("Save family…"));
     EXPECT_EQ(app.alerts().alerts().size(), 1);
     EXPECT_EQ(notices.texts().size(), 4) << "a failed save is not confirmed";
     const QString again = dir.filePath(QStringLiteral("asha.again.json"));
     files.answer(again);
-    choose(QStringLiteral("Save family…"));
+    chooseAndWait(QStringLiteral("Save family…"));
     EXPECT_TRUE(QFileInfo::exists(again));
     EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(again)));
 }
@@ -472,7 +481,9 @@ TEST(KeptFamilyFlowOnce, AFamilyOpenedFromAFileIsKeptApartFromTheOneBefore)
     session.typeFamily(typed);
     const QString saved = dir.filePath(QStringLiteral("bela.family.json"));
     files.answer(saved);
+    QSignalSpy written(session.flow, &FamilyFilesFlow::fileWritten);
     session.form.familyMenu()->saveFamilyRequested();
+    ASSERT_TRUE(written.wait(20000));
     files.answer(saved);
     session.form.familyMenu()->openFamilyRequested();
     ASSERT_TRUE(alerts.alerts().isEmpty()) << alerts.lastMessage().toStdString();

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
 
 FamilyFilesFlow::FamilyFilesFlow(
     FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper)
@@ -194,10 +195,7 @@ void FamilyFilesFlow::saveFamily()
         m_form, tr("Save family"), suggestedName(QStringLiteral(".json")), tr("Family files (*.json)"));
     if (path.isEmpty())
         return;
-    if (const Result<void> saved = FamilyStore::save(*m_document, path); !saved)
-        alert(saved.error());
-    else
-        Notice::show(m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    writeInBackground(path, [document = *m_document, path] { return FamilyStore::save(document, path); });
 }
 
 void FamilyFilesFlow::exportGedcom()
@@ -207,10 +205,29 @@ void FamilyFilesFlow::exportGedcom()
         suggestedName(QStringLiteral(".ged")), tr("GEDCOM files (*.ged *.GED *.gedcom)"));
     if (path.isEmpty())
         return;
-    if (const Result<void> exported = FamilyStore::exportGedcom(*m_document, path); !exported)
-        alert(exported.error());
-    else
-        Notice::show(m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    writeInBackground(path, [document = *m_document, path] { return FamilyStore::exportGedcom(document, path); });
+}
+
+void FamilyFilesFlow::writeInBackground(const QString& path, std::function<Result<void>()> write)
+{
+    // Photos make a family file slow to write: off the main thread, on the pool the
+    // application waits for before it ends, so a save under way at quit is finished.
+    QPointer<FamilyFilesFlow> self(this);
+    QThreadPool::globalInstance()->start([self, path, write = std::move(write)] {
+        const Result<void> written = write();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, path, written] {
+                if (!self || !self->m_form)
+                    return;
+                if (written)
+                    Notice::show(self->m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+                else
+                    self->alert(written.error());
+                emit self->fileWritten(written.ok());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FamilyFilesFlow::importGedcom()

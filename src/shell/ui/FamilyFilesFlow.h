@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class FirstViewController;
@@ -40,6 +41,8 @@ signals:
     void keptFamilyOffered(bool asked);
     // A kept family was read back (or could not be) after "Continue" or "Recent families".
     void keptFamilyRestored(bool restored);
+    // "Save family…" or "Export GEDCOM…" finished writing (or failed, and said why).
+    void fileWritten(bool written);
 
 private:
     void newFamily();
@@ -48,6 +51,7 @@ private:
     void saveFamily();
     void importGedcom();
     void exportGedcom();
+    void writeInBackground(const QString& path, std::function<Result<void>()> write);
     void keepForm();
     void updateRecentMenu();
     void showPeople(
