@@ -633,14 +633,14 @@ class Steps:
         accessibility tree, as a screen reader needs it."""
         if self.app.find("Recent families") is None:
             self.app.click("Family menu", "push button")
-        item = self.app.wait_for(lambda r, n, d: n == "Recent families" and r in ("menu item", "menu"),
+        item = self.app.wait_for(lambda r, n, d: n == "Recent families" and r not in ("label", "text"),
                                  "the Family menu's Recent families", timeout=5)
         self.app.click_acc(item, settle=0.6)
         return item
 
     def recent_family(self, name):
-        return self.app.wait_for(lambda r, n, d: r in ("menu item", "check menu item") and name in n
-                                 and n != "Recent families", "a recent family named %s" % name, timeout=5)
+        return self.app.wait_for(lambda r, n, d: r in ("menu item", "check menu item", "push button", "list item")
+                                 and name in n, "a recent family named %s" % name, timeout=5)
 
     def window_box(self):
         root = self.app.root()

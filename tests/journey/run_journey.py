@@ -16,6 +16,7 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # nothing written into the source tree
 
 
 def test_ids(names):
@@ -42,7 +43,7 @@ def main():
     parser.add_argument("tests", nargs="*")
     args = parser.parse_args()
     names = args.tests or sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, "test_*.py")))
-    env = dict(os.environ, KINVORA_TREE=os.path.abspath(args.app))
+    env = dict(os.environ, KINVORA_TREE=os.path.abspath(args.app), PYTHONDONTWRITEBYTECODE="1")
     if args.shots:
         env["KINVORA_JOURNEY_SHOTS"] = os.path.abspath(args.shots)
         os.makedirs(args.shots, exist_ok=True)

@@ -21,21 +21,25 @@ class ChartScreenTest(JourneyTest):
         for start in range(1, 4):
             with self.subTest(start=start):
                 self.start_app(self.fresh_home())
-                self.steps.family(name="asha rao", father="vikram rao")
-                self.steps.create_chart()
-                self.app.click("Options")
-                self.app.wait("Preview", "push button")
-                time.sleep(0.5)
-                shot = self.shoot("options-menu-start-%d" % start)
-                for row in MENU_ROWS:
-                    a = self.app.find(row, "push button")
-                    self.assertIsNotNone(a, "menu row %r is not showing" % row)
-                    box = self.app.extents(a)
-                    self.assertGreater(box[2] * box[3], 0, "menu row %r has no size" % row)
-                    dark, light = menu_row_drawn(shot, box)
-                    self.assertGreater(dark, 0.5, "menu row %r is not drawn on the dark menu (%s)" % (row, shot.path))
-                    self.assertGreater(light, 0.02, "menu row %r has no text drawn (%s)" % (row, shot.path))
-                self.app.close_window()
+                try:
+                    self.steps.family(name="asha rao", father="vikram rao")
+                    self.steps.create_chart()
+                    self.app.click("Options")
+                    self.app.wait("Preview", "push button")
+                    time.sleep(0.5)
+                    shot = self.shoot("options-menu-start-%d" % start)
+                    for row in MENU_ROWS:
+                        a = self.app.find(row, "push button")
+                        self.assertIsNotNone(a, "menu row %r is not showing" % row)
+                        box = self.app.extents(a)
+                        self.assertGreater(box[2] * box[3], 0, "menu row %r has no size" % row)
+                        dark, light = menu_row_drawn(shot, box)
+                        self.assertGreater(dark, 0.5, "menu row %r is not drawn on the dark menu (%s)"
+                                           % (row, shot.path))
+                        self.assertGreater(light, 0.02, "menu row %r has no text drawn (%s)" % (row, shot.path))
+                    self.app.close_window()
+                finally:
+                    self.app.stop()
 
     @unittest.expectedFailure  # the preview hides the chart's navigation bar; the window moves on the turn back
     def test_back_from_preview_shows_back_and_options_with_the_menu_closed(self):
@@ -84,10 +88,16 @@ class ChartScreenTest(JourneyTest):
         self.steps.create_chart()
         wanted = {"Back", "Options", "Photo of Asha Rao", "Photo of Vikram Rao", "Photo of Mira Rao"}
         reached = []
+        panel = self.steps.chart_panel()
         for _ in range(12):
             self.app.key("Tab", settle=0.2)
-            name = self.app.focused_name()
+            focused = self.app.focused()
+            name = None if focused is None else focused.name
             reached.append(name)
+            if name and name.startswith("Photo of "):
+                x, y, w, h = self.app.extents(focused)
+                self.assertTrue(panel[0] <= x and x + w <= panel[0] + panel[2] and panel[1] <= y
+                                and y + h <= panel[1] + panel[3], "the focused %r is not scrolled into view" % name)
             if wanted <= set(reached):
                 break
         self.shoot("chart-tabbed")
