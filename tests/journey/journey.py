@@ -471,6 +471,11 @@ class App:
         self.xdo("mouseup", 1)
         time.sleep(settle)
 
+    def park_pointer(self, x, y):
+        """Moves the pointer off what is about to be looked at (no hover look in a shot)."""
+        self.xdo("mousemove", "--sync", x, y)
+        time.sleep(0.2)
+
     def focus_window(self):
         wid = self.window_id()
         if wid is not None:

@@ -72,12 +72,19 @@ class ChartStyleTest(JourneyTest):
                                 shot.near_fraction(inset((x, y, w, h), w // 3), colour, 16) > 0.5,
                                 "%r does not show its colour (%s)" % (a.name, shot.path))
 
-    @unittest.expectedFailure  # the swatch strip smears: stale pixels and ghost circles after a tap or a drag
+    @unittest.expectedFailure  # the swatch strip smears (stale pixels, ghost circles) and loses the chosen ring on pink
     def test_swatch_strip_after_tap_and_drag_is_a_clean_draw_of_itself(self):
         self.steps.menu_row("BG Color")
         strip = self.app.extents(self.app.wait("Colours"))
+        panel = self.steps.chart_panel()
+        park = (panel[0] + 20, panel[1] + 200)  # empty chart, away from the strip and the menu
+
+        def strip_shot(label):
+            self.app.park_pointer(*park)
+            return self.shoot(label)
+
         time.sleep(0.5)
-        fresh = self.shoot("strip-fresh")
+        fresh = strip_shot("strip-fresh")
 
         def colour_of(a):
             for text in (a.name or "", a.description or ""):
@@ -88,30 +95,34 @@ class ChartStyleTest(JourneyTest):
         self.strip_clean(fresh, colour_of, DEFAULT_BACKGROUND)
         pink = self.steps.colour_swatch("#E91E63")
         self.app.click_acc(pink, settle=0.8)
-        tapped = self.shoot("strip-after-tap")
+        tapped = strip_shot("strip-after-tap")
         self.strip_clean(tapped, colour_of, hex_rgb("#E91E63"))
         sx, sy, sw, sh = strip
         middle = sy + sh // 2
         self.app.drag((sx + sw - 30, middle), (sx + 60, middle), steps=16, settle=0.8, hold=0.3)
-        dragged = self.shoot("strip-dragged")
+        dragged = strip_shot("strip-dragged")
         self.assertNotEqual(dragged.crop_bytes(strip), tapped.crop_bytes(strip), "the drag did not scroll the strip")
         self.strip_clean(dragged, colour_of, hex_rgb("#E91E63"))
         # Back to the start, then the strip drawn afresh there: the two must match.
         self.app.drag((sx + 30, middle), (sx + sw - 10, middle), steps=16, settle=0.2)
         self.app.drag((sx + 30, middle), (sx + sw - 10, middle), steps=16, settle=1.5)
-        returned = self.shoot("strip-dragged-back")
+        returned = strip_shot("strip-dragged-back")
         self.steps.menu_row("Background")
         self.app.wait("Backgrounds")
         self.steps.menu_row("BG Color")
         self.app.wait("Colours")
         time.sleep(0.8)
-        redrawn = self.shoot("strip-redrawn")
+        redrawn = strip_shot("strip-redrawn")
         self.assertLess(diff_fraction(returned.crop_bytes(strip), redrawn.crop_bytes(strip)), 0.01,
                         "the strip after the drags differs from a fresh draw of it (%s, %s)"
                         % (returned.path, redrawn.path))
         self.assertLess(diff_fraction(tapped.crop_bytes(strip), redrawn.crop_bytes(strip)), 0.01,
                         "the strip after the tap differs from a fresh draw of it (%s, %s)"
                         % (tapped.path, redrawn.path))
+        # The chosen swatch is marked even when the page behind has its colour.
+        chosen = self.app.extents(self.steps.colour_swatch("#E91E63"))
+        self.assertGreater(redrawn.fraction(chosen, lambda r, g, b: not near((r, g, b), hex_rgb("#E91E63"), 40)), 0.03,
+                           "the chosen pink swatch shows no ring on the pink page (%s)" % redrawn.path)
 
 
 if __name__ == "__main__":

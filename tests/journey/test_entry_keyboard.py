@@ -21,7 +21,7 @@ class EntryKeyboardTest(JourneyTest):
             name = self.app.focused_name()
             if name == wanted:
                 return passed
-            if allowed is not None and name is not None:
+            if allowed is not None and name:
                 self.assertIn(name, allowed, "the focus left the sheet for %r (after %s)" % (name, passed))
             passed.append(name)
             self.app.key(key, settle=0.2)
