@@ -2,6 +2,7 @@
 
 #include "support/AppHarness.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,7 +16,7 @@ class FamilyMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        header.resize(390, 56);
+        header.resize(390, 400);
         header.show();
         QApplication::setActiveWindow(&header);
         (void)QTest::qWaitForWindowExposed(&header);
@@ -43,7 +44,7 @@ TEST_F(FamilyMenuTest, TheButtonTakesFocusAndSpaceOrReturnOpensTheMenu)
         QTest::keyClick(menu.button(), key);
         settle();
         EXPECT_TRUE(menu.menu()->isVisible()) << key;
-        menu.menu()->hide();
+        menu.close();
         settle();
     }
 }
@@ -91,11 +92,70 @@ TEST_F(FamilyMenuTest, OpeningTheMenuAsksForAFreshList)
 {
     QSignalSpy opening(&menu, &FamilyMenu::aboutToShow);
     for (int time = 1; time <= 2; ++time) {
-        menu.menu()->popup(QPoint(0, 0));
+        QTest::mouseClick(menu.button(), Qt::LeftButton);
         settle();
         EXPECT_EQ(opening.size(), time);
-        menu.menu()->hide();
+        EXPECT_TRUE(menu.menu()->isVisible());
+        menu.close();
         settle();
+    }
+}
+
+// The lists open inside the window, so a screen reader finds them and their entries in
+// the window's tree; Right or "Recent families" opens the families, Esc or Left goes
+// back, Esc again closes, a tap outside closes: each time the menu is opened.
+TEST_F(FamilyMenuTest, TheListsAreInTheWindowsAccessibilityTreeAndTheKeyboardMovesBetweenThem)
+{
+    menu.setRecentFamilies({ { "f1", "Asha", QDateTime::currentDateTimeUtc() }, { "f2", "Bela", QDateTime::currentDateTimeUtc() } });
+    auto namesUnder = [](QAccessibleInterface* node) {
+        QStringList names;
+        for (int i = 0; node && i < node->childCount(); ++i)
+            names << node->child(i)->text(QAccessible::Name);
+        return names;
+    };
+    // The shown list, as a screen reader walks down to it from the window.
+    auto shownList = [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&header);
+        for (int i = 0; window && i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            if (child->text(QAccessible::Name) == QStringLiteral("Family menu") && child->role() == QAccessible::Pane)
+                return child->childCount() == 1 ? child->child(0) : nullptr;
+        }
+        return nullptr;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mouseClick(menu.button(), Qt::LeftButton);
+        settle();
+        QAccessibleInterface* list = shownList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(namesUnder(list),
+            (QStringList { "New family", "Open family…", "Recent families", "Save family…", "Import GEDCOM…",
+                "Export GEDCOM…" }));
+        EXPECT_TRUE(menu.menu()->hasFocus());
+        menu.menu()->setActiveAction(menu.menu()->actions()[2]);
+        QTest::keyClick(menu.menu(), Qt::Key_Right);
+        settle();
+        ASSERT_TRUE(menu.recentMenu()->isVisible());
+        EXPECT_FALSE(menu.menu()->isVisible());
+        list = shownList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(namesUnder(list).size(), 2);
+        EXPECT_TRUE(namesUnder(list).value(1).startsWith(QStringLiteral("Bela — ")));
+        QTest::keyClick(menu.recentMenu(), round == 0 ? Qt::Key_Escape : Qt::Key_Left);
+        settle();
+        EXPECT_TRUE(menu.menu()->isVisible()) << "back to the family actions";
+        EXPECT_FALSE(menu.recentMenu()->isVisible());
+        if (round == 0) {
+            QTest::keyClick(menu.menu(), Qt::Key_Escape);
+        } else {
+            QWidget* layer = menu.menu()->parentWidget();
+            QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(2, layer->height() - 2)); // outside the list
+        }
+        settle();
+        EXPECT_FALSE(menu.isOpen());
+        EXPECT_TRUE(menu.button()->hasFocus()) << "focus comes back to the button";
     }
 }
 

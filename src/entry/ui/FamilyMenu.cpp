@@ -3,8 +3,67 @@
 #include "platform/Button.h"
 #include "platform/Theme.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int edgeGap = 8;
+const QString layerName = QStringLiteral("FamilyMenuLayer");
+
+// Qt leaves every QMenu out of its parent's accessible children (a menu is expected
+// to be a pop-up of its own); the layer names the lists it shows as its children.
+class LayerAccessible : public QAccessibleWidget {
+public:
+    explicit LayerAccessible(QWidget* layer)
+        : QAccessibleWidget(layer, QAccessible::Pane, FamilyMenu::tr("Family menu"))
+    {
+    }
+    int childCount() const override { return int(lists().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QMenu*> shown = lists();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(lists().indexOf(qobject_cast<QMenu*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QMenu*> lists() const
+    {
+        QList<QMenu*> shown;
+        for (QMenu* list : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (list->isVisible())
+                shown.append(list);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface* layerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QWidget") && object && object->objectName() == layerName)
+        return new LayerAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+QMenu* makeList(const QString& title)
+{
+    auto* list = new QMenu(title);
+    list->setAccessibleName(title);
+    list->setFont(Theme::fieldFont());
+    return list;
+}
+
+} // namespace
 
 FamilyMenu::FamilyMenu(QWidget* buttonParent)
     : QObject(buttonParent)
@@ -27,9 +86,8 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
                        "border-radius: 22px; }"
                        "QPushButton:focus { border: 2px solid white; border-radius: 22px; }"));
 
-    m_menu = new QMenu(buttonParent);
-    m_menu->setAccessibleName(tr("Family menu"));
-    m_menu->setFont(Theme::fieldFont());
+    m_menu = makeList(tr("Family menu"));
+    m_recent = makeList(tr("Recent families"));
     const struct {
         QString text;
         void (FamilyMenu::*signal)();
@@ -42,21 +100,21 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
     };
     for (const auto& entry : actions) {
         QAction* action = m_menu->addAction(entry.text);
-        connect(action, &QAction::triggered, this, entry.signal);
+        // The list closes before the action runs: a file dialog or an alert comes over the form.
+        connect(action, &QAction::triggered, this, [this, signal = entry.signal] {
+            close();
+            emit(this->*signal)();
+        });
         // The families the app kept come right after opening one from a file.
         if (entry.signal == &FamilyMenu::openFamilyRequested) {
-            m_recent = new QMenu(tr("Recent families"), m_menu);
-            m_recent->setAccessibleName(tr("Recent families"));
-            m_recent->setFont(Theme::fieldFont());
-            m_menu->addMenu(m_recent);
+            m_recentAction = m_menu->addAction(tr("Recent families"));
+            connect(m_recentAction, &QAction::triggered, this, [this] { showList(m_recent); });
         }
     }
     setRecentFamilies({});
-    connect(m_menu, &QMenu::aboutToShow, this, &FamilyMenu::aboutToShow);
-    m_button->setAction([this](Button*) {
-        m_menu->popup(m_button->mapToGlobal(
-            QPoint(m_button->width() - m_menu->sizeHint().width(), m_button->height())));
-    });
+    for (QMenu* list : { m_menu.data(), m_recent.data() })
+        list->installEventFilter(this);
+    m_button->setAction([this](Button*) { open(); });
 }
 
 void FamilyMenu::setRecentFamilies(const QList<RecentFamily>& families)
@@ -68,12 +126,113 @@ void FamilyMenu::setRecentFamilies(const QList<RecentFamily>& families)
     }
     const QLocale locale;
     for (const RecentFamily& family : families) {
-        //: A recent family: the user's name, then when it last changed
         QString name = family.name;
         name.replace(u'&', QStringLiteral("&&")); // a name, not a shortcut
-        const QString text = tr("%1 — %2").arg(
-            name, locale.toString(family.changed.toLocalTime(), QLocale::ShortFormat));
+        //: A recent family: the user's name, then when it last changed
+        const QString text
+            = tr("%1 — %2").arg(name, locale.toString(family.changed.toLocalTime(), QLocale::ShortFormat));
         QAction* action = m_recent->addAction(text);
-        connect(action, &QAction::triggered, this, [this, id = family.id] { emit recentFamilyRequested(id); });
+        connect(action, &QAction::triggered, this, [this, id = family.id] {
+            close();
+            emit recentFamilyRequested(id);
+        });
     }
+    if (m_recent->isVisible())
+        showList(m_recent); // sized again for the new entries
+}
+
+void FamilyMenu::open()
+{
+    emit aboutToShow();
+    QWidget* window = m_button->window();
+    if (!m_layer || m_layer->parentWidget() != window) {
+        delete m_layer;
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(layerAccessible);
+            return true;
+        }();
+        Q_UNUSED(factoryInstalled);
+        m_layer = new QWidget(window);
+        m_layer->setObjectName(layerName);
+        m_layer->installEventFilter(this);
+        window->installEventFilter(this);
+        for (QMenu* list : { m_menu.data(), m_recent.data() })
+            list->setParent(m_layer, Qt::Widget);
+    }
+    m_layer->setGeometry(window->rect());
+    m_layer->show();
+    m_layer->raise();
+    showList(m_menu);
+}
+
+void FamilyMenu::showList(QMenu* list)
+{
+    if (!m_layer)
+        return;
+    for (QMenu* other : { m_menu.data(), m_recent.data() }) {
+        if (other != list)
+            other->hide();
+    }
+    list->adjustSize();
+    const QWidget* window = m_layer->parentWidget();
+    // Under the button, its right edge on the button's, inside the window.
+    QPoint at = m_button->mapTo(window, QPoint(m_button->width() - list->width(), m_button->height()));
+    at.setX(std::clamp(at.x(), edgeGap, std::max(edgeGap, window->width() - list->width() - edgeGap)));
+    at.setY(std::clamp(at.y(), edgeGap, std::max(edgeGap, window->height() - list->height() - edgeGap)));
+    list->move(at);
+    list->show();
+    list->raise();
+    list->setFocus(Qt::PopupFocusReason);
+    const QList<QAction*> actions = list->actions();
+    const auto first = std::find_if(actions.cbegin(), actions.cend(), [](QAction* a) { return a->isEnabled(); });
+    if (first != actions.cend())
+        list->setActiveAction(*first);
+    QAccessibleEvent opened(list, QAccessible::PopupMenuStart);
+    QAccessible::updateAccessibility(&opened);
+}
+
+void FamilyMenu::close()
+{
+    if (!isOpen())
+        return;
+    for (QMenu* list : { m_menu.data(), m_recent.data() }) {
+        if (list->isVisible()) {
+            QAccessibleEvent closed(list, QAccessible::PopupMenuEnd);
+            QAccessible::updateAccessibility(&closed);
+        }
+        list->hide();
+    }
+    m_layer->hide();
+    if (m_button)
+        m_button->setFocus(Qt::PopupFocusReason);
+}
+
+bool FamilyMenu::isOpen() const
+{
+    return m_layer && m_layer->isVisible();
+}
+
+bool FamilyMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_layer && event->type() == QEvent::MouseButtonPress) {
+        close(); // a tap outside the list
+        return true;
+    }
+    if (m_layer && watched == m_layer->parentWidget() && event->type() == QEvent::Resize)
+        close();
+    if ((watched == m_menu || watched == m_recent) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || (watched == m_recent && key == Qt::Key_Left)) {
+            if (watched == m_recent)
+                showList(m_menu); // back to the family actions
+            else
+                close();
+            return true;
+        }
+        if (watched == m_menu && key == Qt::Key_Right && m_menu->activeAction() == m_recentAction) {
+            showList(m_recent);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
