@@ -4,6 +4,7 @@
 #include "chart/ui/PhotoImport.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "core/PersonKey.h"
+#include "entry/ui/FamilyMenu.h"
 #include "entry/ui/FirstViewController.h"
 #include "export/ui/CaptureViewController.h"
 #include "platform/ImagePickerController.h"
@@ -280,6 +281,12 @@ TEST(KeptFamilyInTheApp, HomeStartsANewFamilyAndLeavesTheKeptOnesAlone)
             app.type(FamilyRecord::selfRow, name);
             app.keeper().waitForIdle();
             EXPECT_EQ(familyBytes(ashaFolder), ashaBytes) << "the new family is kept apart";
+            // The fresh form's menu already lists the families kept before it, newest first.
+            QStringList recent;
+            for (QAction* action : app.form()->familyMenu()->recentMenu()->actions())
+                recent << action->text().section(QStringLiteral(" — "), 0, 0);
+            EXPECT_EQ(recent.value(0), name.at(0).toUpper() + name.mid(1));
+            EXPECT_EQ(recent.last(), QStringLiteral("Asha"));
             ASSERT_NE(app.createChart(), nullptr);
         }
     }
