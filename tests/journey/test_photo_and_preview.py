@@ -58,7 +58,7 @@ class PhotoAndPreviewTest(JourneyTest):
         self.assertGreater(saved.fraction(everything, lambda r, g, b: r < 30 and g < 30 and b < 30, step=3), 0.005,
                            "the saved picture has no black boxes")
 
-    @unittest.expectedFailure  # the Family menu is not in the accessibility tree: Recent families cannot be reached
+    @unittest.expectedFailure  # after Preview, Home the Recent families rows ignore clicks (a fresh start's menu takes them)
     def test_home_from_the_preview_gives_a_fresh_form_and_keeps_the_family(self):
         self.steps.preview()
         self.steps.action("Home")

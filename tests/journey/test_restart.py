@@ -63,7 +63,6 @@ class RestartTest(JourneyTest):
         self.app.click("Continue", "push button")
         self.check_family_back("Asha Rao", seen)
 
-    @unittest.expectedFailure  # the Family menu is not in the accessibility tree: Recent families cannot be reached
     def test_recent_families_after_home_and_a_restart_bring_back_the_whole_family(self):
         seen = self.make_family("Vikram Rao", "2")
         self.assertLess(share_near(seen, DEFAULT_BACKGROUND), 0.05, "the background picture is not behind the chart")
