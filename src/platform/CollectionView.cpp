@@ -26,11 +26,14 @@ CollectionView::CollectionView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_strip->setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QHBoxLayout(m_strip);
     layout->setContentsMargins(m_spacing, 0, m_spacing, 0);
     layout->setSpacing(m_spacing);
     setWidget(m_strip);
+    // setWidget makes the strip fill itself with its palette's window colour (the
+    // screen's page colour) and so count as opaque: scrolling then moves stale
+    // pixels instead of drawing the rounded surface again beneath the items.
+    m_strip->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 }

@@ -96,13 +96,6 @@ void NavigationController::popToRootViewController(bool animated)
     popViewController(animated);
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden)
-{
-    if (ViewController* top = topViewController())
-        top->navigationItem().barHidden = hidden;
-    refreshNavigationBar();
-}
-
 void NavigationController::refreshNavigationBar()
 {
     if (ViewController* top = topViewController())

@@ -24,8 +24,6 @@ public:
     ViewController* topScreen() override;
 
     NavigationBar* navigationBar() const { return m_bar; }
-    // Hides or shows the bar for the top screen (and records it with that screen).
-    void setNavigationBarHidden(bool hidden);
     // Re-reads the top screen's navigation item into the bar.
     void refreshNavigationBar();
 

@@ -71,7 +71,12 @@ void PhoneWindow::applyOrientation(Orientation orientation)
     const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
     const QRect available = screen() ? screen()->availableGeometry() : QRect();
-    const QRect turned = turnedFrame(frame, margins, size, available);
+    const bool turningBack = (frame.topLeft() - m_frameAfterTurn.topLeft()).manhattanLength() <= 2
+        && m_frameBeforeTurn.size() == size.grownBy(margins);
+    const QRect turned = turningBack ? turnedFrame(m_frameBeforeTurn, margins, size, available)
+                                     : turnedFrame(frame, margins, size, available);
+    m_frameBeforeTurn = frame;
+    m_frameAfterTurn = turned;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setGeometry(turned.marginsRemoved(margins));

@@ -40,4 +40,9 @@ private:
 
     DeviceOrientation m_device;
     ViewController* m_root;
+    // The frame before the last turn and the frame the turn gave: turning back while
+    // the window still stands where the turn put it returns it exactly to where it was,
+    // so repeated turns never creep across the screen.
+    QRect m_frameBeforeTurn;
+    QRect m_frameAfterTurn;
 };

@@ -288,6 +288,15 @@ void TableView::resizeEvent(QResizeEvent* event)
     layoutVisibleCells(true);
 }
 
+void TableView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // Rows laid out while the table was hidden were sized for whatever the hidden
+    // viewport had: lay them out again for the size it is shown at, every time.
+    updateScrollRange();
+    layoutVisibleCells(true);
+}
+
 void TableView::setBackgroundColor(const QColor& color, int cornerRadius)
 {
     m_backgroundColor = color;

@@ -27,6 +27,13 @@ void ViewController::applyPreferredOrientation()
         device->setValue(preferredOrientation());
 }
 
+void ViewController::setNavigationBarHidden(bool hidden)
+{
+    m_navigationItem.barHidden = hidden;
+    if (m_navigationController && m_navigationController->topViewController() == this)
+        m_navigationController->refreshNavigationBar();
+}
+
 ViewController* ViewController::topScreen() { return m_presented ? m_presented->topScreen() : this; }
 
 void ViewController::loadViewIfNeeded()

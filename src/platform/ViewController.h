@@ -53,6 +53,9 @@ public:
 
     NavigationController* navigationController() const;
     NavigationItem& navigationItem() { return m_navigationItem; }
+    // Whether the bar shows belongs to this screen: it is applied whenever the screen
+    // comes on top, and at once if it is on top now (never to the screen below).
+    void setNavigationBarHidden(bool hidden);
 
     // Modal presentation: the presented screen covers this screen's window.
     void presentViewController(ViewController* controller, bool animated);

@@ -6,6 +6,8 @@
 #include "platform/ViewController.h"
 #include "support/AppHarness.h"
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,38 @@ TEST(Navigation, BarFollowsTheTopScreensItem)
     // Back on a screen that hides the bar, the bar goes again.
     ASSERT_EQ(navigation->popViewController(false), second);
     EXPECT_FALSE(navigation->navigationBar()->isVisible());
+}
+
+// Hides the bar while it loads, as a full-screen preview does.
+class BarlessScreen : public ViewController {
+public:
+    void viewDidLoad() override { setNavigationBarHidden(true); }
+};
+
+TEST(Navigation, AScreenThatHidesTheBarWhileLoadingLeavesTheScreenBelowItsBar)
+{
+    QStringList log;
+    PhoneWindow window(new NavigationController(new RecordingScreen(&log, "root")));
+    window.show();
+    auto* navigation = qobject_cast<NavigationController*>(window.rootViewController());
+    auto* chart = new RecordingScreen(&log, "chart");
+    auto* back = new QToolButton;
+    back->setText("Back");
+    chart->navigationItem().leftButton = back;
+    navigation->pushViewController(chart, false);
+    ASSERT_TRUE(navigation->navigationBar()->isVisible());
+
+    // Twice: the second trip must find the bar as the first left it.
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        navigation->pushViewController(new BarlessScreen, false);
+        EXPECT_FALSE(navigation->navigationBar()->isVisible());
+        EXPECT_FALSE(chart->navigationItem().barHidden) << "the preview hid the chart's bar";
+        navigation->popViewController(false);
+        EXPECT_TRUE(navigation->navigationBar()->isVisible());
+        EXPECT_TRUE(back->isVisible());
+        EXPECT_GT(back->width(), 0);
+    }
 }
 
 TEST(Navigation, OverCurrentContextKeepsThePresenterVisibleAndDismissRemovesIt)

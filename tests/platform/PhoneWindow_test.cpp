@@ -86,6 +86,38 @@ TEST(PhoneWindow, TurningNearTheScreensEdgeKeepsTheWindowOnScreen)
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
+TEST(PhoneWindow, TurningThereAndBackReturnsTheWindowToItsPlace)
+{
+    PhoneWindow window(new ViewController);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    // Near the left edge, so the landscape frame has to be pushed right to stay whole.
+    const QPoint start(available.left() + 40, available.top());
+    window.move(start);
+    QTRY_COMPARE(window.pos(), start);
+
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        window.device().setValue(Orientation::LandscapeRight);
+        QTRY_COMPARE(window.size(), QSize(844, 390));
+        window.device().setValue(Orientation::Portrait);
+        QTRY_COMPARE(window.size(), QSize(390, 844));
+        EXPECT_EQ(window.pos(), start);
+    }
+
+    // Moved by the user while turned, it turns back about its new centre instead.
+    window.device().setValue(Orientation::LandscapeRight);
+    QTRY_COMPARE(window.size(), QSize(844, 390));
+    const QPoint moved = window.pos() + QPoint(60, 30);
+    window.move(moved);
+    QTRY_COMPARE(window.pos(), moved);
+    window.device().setValue(Orientation::Portrait);
+    QTRY_COMPARE(window.size(), QSize(390, 844));
+    EXPECT_NE(window.pos(), start);
+    EXPECT_NEAR(window.geometry().center().x(), QRect(moved, QSize(844, 390)).center().x(), 2);
+}
+
 TEST(PhoneWindow, TitleCarriesTheVersion)
 {
     const QString version = QCoreApplication::applicationVersion();

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -121,6 +122,64 @@ TEST_F(TableViewTest, SectionsWithHeadersAndEmptySections)
 TEST_F(TableViewTest, UnregisteredIdentifierGivesNoCell)
 {
     EXPECT_EQ(table.dequeueReusableCell(QStringLiteral("Nope"), { 0, 0 }), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A table inside a screen: built and filled while hidden, sized while hidden, shown
+// later, hidden and shown again, as an options menu is.
+TEST(TableViewShownLater, EveryRowIsLaidOutAndDrawnEachTimeTheTableIsShown)
+{
+    QWidget window;
+    window.resize(390, 700);
+    auto* screen = new QWidget(&window);
+    screen->hide();
+    CountingSource source;
+    source.rowsPerSection = { 3 };
+    auto* table = new TableView(screen);
+    table->setRowHeight(52);
+    table->setBackgroundColor(Qt::black);
+    table->registerCell(QStringLiteral("LabelCell"), [] {
+        auto* cell = new LabelCell;
+        cell->label->setStyleSheet(QStringLiteral("color: white; font-size: 30px;"));
+        cell->setAutoFillBackground(false);
+        return cell;
+    });
+    table->setDataSource(&source);
+    table->reloadData();
+    table->hide();
+    table->setGeometry(100, 8, 208, 3 * 52 + 4);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    screen->setGeometry(window.rect());
+    screen->show();
+
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        table->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(table->visibleCells().size(), 3);
+        // What reached the window, not a fresh render of the table.
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage drawn = shown.copy(table->geometry());
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            TableViewCell* cell = table->cellForRow({ 0, row });
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible());
+            EXPECT_EQ(cell->geometry(), QRect(0, row * 52, table->viewport()->width(), 52));
+            // Some of the row's pixels are the white text on the black table.
+            int light = 0;
+            for (int y = row * 52; y < (row + 1) * 52; ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    light += qGray(drawn.pixel(x, y)) > 160;
+            EXPECT_GT(light, 20) << "row drawn blank";
+        }
+        table->hide();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -75,10 +75,8 @@ void TreeFrameViewController::viewDidLoad()
     navigationItem().leftButton = back;
     navigationItem().rightButton = option;
     navigationItem().title = tr("Family Tree");
-    navigationItem().barHidden = false;
     navigationItem().barTintColor = Theme::surface;
-    if (NavigationController* navigation = navigationController())
-        navigation->refreshNavigationBar();
+    setNavigationBarHidden(false);
 
     ChartInput input;
     input.kinvoraArr = kinvoraArr;
@@ -166,8 +164,13 @@ void TreeFrameViewController::viewWillAppear(bool)
 void TreeFrameViewController::viewDidDisappear(bool)
 {
     // The model is built again from a new hand-off only; the views stay, so the
-    // user can still restyle, add photos and capture after coming back.
+    // user can still restyle, add photos and capture after coming back, to a
+    // closed menu as on a phone.
     resetModel();
+    if (m_hidetable)
+        m_hidetable->hide();
+    if (m_collectionView)
+        m_collectionView->hide();
 }
 
 void TreeFrameViewController::resetModel()

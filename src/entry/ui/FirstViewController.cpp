@@ -59,9 +59,7 @@ FirstViewController::FirstViewController(QWidget* parent)
 
 void FirstViewController::viewDidLoad()
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
-    navigationItem().barHidden = true;
+    setNavigationBarHidden(true);
 
     m_tableView = new TableView(this);
     m_tableView->setObjectName(QStringLiteral("tableView"));

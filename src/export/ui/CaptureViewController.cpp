@@ -77,9 +77,7 @@ ChartCapture CaptureViewController::capture() const
 
 void CaptureViewController::viewDidLoad()
 {
-    navigationItem().barHidden = true;
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+    setNavigationBarHidden(true);
 
     backGroundImage = new ImageView(this);
     backGroundImage->setObjectName(QStringLiteral("backGroundImage"));
