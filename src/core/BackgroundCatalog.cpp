@@ -1,5 +1,9 @@
 #include "core/BackgroundCatalog.h"
 
+#include <QCoreApplication>
+
+#include <iterator>
+
 #include "core/AssetImages.h"
 #include "core/HexColor.h"
 
@@ -8,9 +12,26 @@ namespace {
 const char* const pictureStems[] = { "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
     "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen" };
 
+// What each picture shows, in the order of the stems above.
+const char* const pictureTitles[] = { QT_TRANSLATE_NOOP("BackgroundCatalog", "Kraft paper"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Wood planks"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Sky"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Sunset"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Chalkboard"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Denim"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Waves"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Night"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Forest"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Low poly"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Polka dots"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Chevron"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Marble"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Mountains"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Honeycomb") };
+static_assert(std::size(pictureTitles) == std::size(pictureStems));
+
 } // namespace
 
 namespace BackgroundCatalog {
+
+QString pictureTitle(const QString& pictureName)
+{
+    const qsizetype index = pictureNames().indexOf(pictureName);
+    return index < 0 ? QString() : QCoreApplication::translate("BackgroundCatalog", pictureTitles[index]);
+}
 
 QStringList pictureNames()
 {

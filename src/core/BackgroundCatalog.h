@@ -12,6 +12,8 @@
 namespace BackgroundCatalog {
 
 QStringList pictureNames(); // "background_one.png" ... "background_fifteen.png"
+// What a picture shows ("Kraft paper", "Sky"), in the user's language; empty for a name not in the catalog.
+QString pictureTitle(const QString& pictureName);
 QStringList thumbnailNames(); // "background_one_thumb.png" ... in the same order
 QStringList colorPalette(); // "#90A4AE" ... "#FFFFFF", 40 entries
 

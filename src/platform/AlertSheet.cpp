@@ -1,7 +1,9 @@
 #include "platform/AlertSheet.h"
+#include "platform/ModalLayer.h"
 #include "platform/Theme.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,15 +17,21 @@ AlertSheet* AlertSheet::show(QWidget* over, const Alert& alert)
     if (!window)
         return nullptr;
     auto* sheet = new AlertSheet(window, alert);
+    ModalLayer::cover(sheet);
     sheet->QWidget::show();
     sheet->raise();
+    // The keyboard starts on the first action, so Return takes it and Tab stays in the card.
+    if (sheet->m_firstButton)
+        sheet->m_firstButton->setFocus(Qt::OtherFocusReason);
     return sheet;
 }
 
 AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
     : QWidget(window)
+    , m_actions(alert.actions)
 {
     setObjectName(QStringLiteral("AlertSheet"));
+    setAccessibleName(alert.title);
     setGeometry(window->rect());
     window->installEventFilter(this);
 
@@ -63,6 +71,8 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
                 .arg(color.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
         buttons->addWidget(button);
+        if (!m_firstButton)
+            m_firstButton = button;
     }
 
     // A wrapped label's size hint guesses its own width; the card's is fixed, so the
@@ -98,6 +108,22 @@ bool AlertSheet::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+void AlertSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const AlertAction& action : std::as_const(m_actions)) {
+        if (action.style == AlertAction::Style::Cancel) {
+            choose(action);
+            return;
+        }
+    }
+    if (m_actions.size() == 1)
+        choose(m_actions.first());
 }
 
 void AlertSheet::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // An alert drawn inside the window, as a phone shows it: a dimmed backdrop and a
@@ -15,8 +16,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Esc chooses the cancelling action (or the only one), as a tap beside a phone's alert would not.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AlertSheet(QWidget* window, const Alert& alert);
     void choose(const AlertAction& action);
+
+    QList<AlertAction> m_actions;
+    QPointer<QWidget> m_firstButton;
 };

@@ -27,6 +27,7 @@ void CameraViewController::viewDidLoad()
 
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setAccessibleName(tr("Cancel"));
+    setEscapeButton(cancel);
     cancel->setMinimumSize(88, Theme::touchTarget);
     cancel->setFont(Theme::font(17));
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));

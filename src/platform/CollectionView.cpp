@@ -14,7 +14,7 @@ CollectionViewCell::CollectionViewCell(const QString& reuseIdentifier, QWidget* 
     , m_reuseIdentifier(reuseIdentifier)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CollectionView::CollectionView(QWidget* parent)

@@ -51,6 +51,7 @@ void CropViewController::viewDidLoad()
     m_choose = barButton(tr("Choose"), this);
     m_choose->setEnabled(false);
     connect(cancel, &QPushButton::clicked, this, &CropViewController::cancelled);
+    setEscapeButton(cancel);
     connect(m_choose, &QPushButton::clicked, this, [this] { emit chosen(croppedImage(m_outputSide)); });
 
     auto* bar = new QHBoxLayout;

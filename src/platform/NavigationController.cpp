@@ -41,6 +41,12 @@ ViewController* NavigationController::topScreen()
     return top ? top->topScreen() : this;
 }
 
+bool NavigationController::pressEscapeButton()
+{
+    ViewController* top = topViewController();
+    return top && top != this && top->pressEscapeButton();
+}
+
 void NavigationController::pushViewController(ViewController* controller, bool animated)
 {
     if (!controller || m_stack.contains(controller))

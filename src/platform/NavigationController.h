@@ -22,6 +22,8 @@ public:
     qsizetype count() const { return m_stack.size(); }
     ViewController* topViewController() const;
     ViewController* topScreen() override;
+    // Esc belongs to the screen on top of the stack.
+    bool pressEscapeButton() override;
 
     NavigationBar* navigationBar() const { return m_bar; }
     // Re-reads the top screen's navigation item into the bar.

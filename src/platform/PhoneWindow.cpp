@@ -1,7 +1,9 @@
 #include "platform/PhoneWindow.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/ViewController.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
@@ -11,6 +13,7 @@ PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
             .trimmed());
+    KeyboardFocus::install();
     connect(&m_device, &DeviceOrientation::changed, this, &PhoneWindow::applyOrientation);
     applyOrientation(m_device.value());
     root->setParent(this);
@@ -88,4 +91,36 @@ void PhoneWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_root->setGeometry(rect());
+}
+
+bool PhoneWindow::focusNextPrevChild(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    // Nothing focused yet: from the window itself, to its first (or last) stop.
+    return KeyboardFocus::moveFocus(focus && focus->window() == this ? focus : this, next);
+}
+
+void PhoneWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || m_forwardingEscape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The topmost visible layer of the window hears it.
+    const QObjectList layers = children();
+    for (auto it = layers.crbegin(); it != layers.crend(); ++it) {
+        auto* layer = qobject_cast<QWidget*>(*it);
+        if (layer && !layer->isWindow() && layer->isVisible()) {
+            if (layer->focusPolicy() == Qt::NoFocus && layer->objectName() == QLatin1String("CoveredPicture"))
+                continue;
+            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+            // An ignored key climbs back up to this window: once is enough.
+            m_forwardingEscape = true;
+            QCoreApplication::sendEvent(layer, &copy);
+            m_forwardingEscape = false;
+            event->setAccepted(copy.isAccepted());
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

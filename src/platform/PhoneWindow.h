@@ -34,6 +34,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab: the window's order, entering a table at its first (or last) row.
+    bool focusNextPrevChild(bool next) override;
+    // Esc reaches the layer on top (an alert, a sheet, the screen) even with no focus in it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyOrientation(Orientation orientation);
@@ -43,6 +47,7 @@ private:
     // The frame before the last turn and the frame the turn gave: turning back while
     // the window still stands where the turn put it returns it exactly to where it was,
     // so repeated turns never creep across the screen.
+    bool m_forwardingEscape = false;
     QRect m_frameBeforeTurn;
     QRect m_frameAfterTurn;
 };

@@ -1,6 +1,7 @@
 #include "platform/ShareSheetView.h"
 #include "platform/Alert.h"
 #include "platform/Notice.h"
+#include "platform/ModalLayer.h"
 #include "platform/Theme.h"
 #include "platform/services/ImageFileWriter.h"
 #include "platform/services/MailComposer.h"
@@ -49,6 +50,7 @@ ShareSheetView* ShareSheetView::show(
     if (!window)
         return nullptr;
     auto* view = new ShareSheetView(window, sourceView, items, presentation);
+    ModalLayer::cover(view);
     view->QWidget::show();
     view->raise();
     // The keyboard starts on the first entry and stays in the sheet until it closes.

@@ -1,7 +1,9 @@
 #include "platform/TableView.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/TableViewCell.h"
 #include "platform/Theme.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,8 @@ TableView::TableView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    // The rows' controls are the keyboard's stops, not the table around them.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TableView::~TableView() = default;
@@ -332,4 +336,70 @@ void TableView::selectRow(IndexPath indexPath)
 {
     if (m_delegate)
         m_delegate->didSelectRowAtIndexPath(this, indexPath);
+}
+
+QList<QWidget*> TableView::tabStopsIn(TableViewCell* cell)
+{
+    QList<QWidget*> stops;
+    if (!cell)
+        return stops;
+    if (KeyboardFocus::takesTab(cell))
+        stops.append(cell); // a row tapped as a whole
+    for (QWidget* w : cell->findChildren<QWidget*>()) {
+        if (KeyboardFocus::takesTab(w))
+            stops.append(w);
+    }
+    std::stable_sort(stops.begin() + (stops.value(0) == cell ? 1 : 0), stops.end(), [cell](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(cell, QPoint()), pb = b->mapTo(cell, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return stops;
+}
+
+bool TableView::focusRowControl(IndexPath from, bool next, Qt::FocusReason reason)
+{
+    // Row by row from `from` (itself included), scrolling each into view so its cell exists.
+    IndexPath path = from;
+    while (path.section >= 0 && path.section < numberOfSections()) {
+        if (path.row >= 0 && path.row < numberOfRows(path.section)) {
+            scrollToRow(path);
+            const QList<QWidget*> stops = tabStopsIn(cellForRow(path));
+            if (!stops.isEmpty()) {
+                (next ? stops.first() : stops.last())->setFocus(reason);
+                return true;
+            }
+            path.row += next ? 1 : -1;
+            continue;
+        }
+        path.section += next ? 1 : -1;
+        path.row = next ? 0 : numberOfRows(path.section) - 1;
+    }
+    return false;
+}
+
+bool TableView::focusEdgeControl(bool first, Qt::FocusReason reason)
+{
+    if (numberOfSections() == 0)
+        return false;
+    const int section = first ? 0 : numberOfSections() - 1;
+    return focusRowControl({ section, first ? 0 : numberOfRows(section) - 1 }, first, reason);
+}
+
+bool TableView::focusNextPrevChild(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const auto path = focus ? indexPathForCell(focus) : std::nullopt;
+    if (!path)
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QList<QWidget*> stops = tabStopsIn(cellForRow(*path));
+    const qsizetype at = stops.indexOf(focus);
+    if (at >= 0 && (next ? at + 1 < stops.size() : at > 0)) {
+        stops[next ? at + 1 : at - 1]->setFocus(reason);
+        return true;
+    }
+    if (focusRowControl({ path->section, path->row + (next ? 1 : -1) }, next, reason))
+        return true;
+    // Past the last row (or before the first): on to what stands beside the table.
+    return KeyboardFocus::moveFocus(this, next, this) || focusEdgeControl(next, reason);
 }

@@ -75,6 +75,9 @@ public:
     QRect rectForRow(IndexPath indexPath) const;
     void scrollToRow(IndexPath indexPath);
     int contentHeight() const;
+    // Gives the keyboard focus to the first (or, going backwards, the last) control of
+    // the rows, scrolling it into view; false when no row has one.
+    bool focusEdgeControl(bool first, Qt::FocusReason reason);
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -83,8 +86,13 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Tab and Shift+Tab go through the rows in reading order, rows off screen included.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The cell's controls that take the Tab key, top to bottom, then left to right.
+    static QList<QWidget*> tabStopsIn(TableViewCell* cell);
+    bool focusRowControl(IndexPath from, bool next, Qt::FocusReason reason);
     struct VisibleCell {
         IndexPath indexPath;
         QPointer<TableViewCell> cell;

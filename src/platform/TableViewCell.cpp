@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <mutex>
@@ -20,15 +21,8 @@ public:
     QStringList actionNames() const override { return { pressAction() }; }
     void doAction(const QString& action) override
     {
-        if (action != pressAction())
-            return;
-        for (QWidget* w = widget()->parentWidget(); w; w = w->parentWidget()) {
-            if (auto* table = qobject_cast<TableView*>(w)) {
-                if (const auto path = table->indexPathForCell(widget()))
-                    table->selectRow(*path);
-                return;
-            }
-        }
+        if (action == pressAction())
+            static_cast<TableViewCell*>(widget())->tapRow();
     }
 };
 
@@ -57,6 +51,29 @@ void TableViewCell::setActsAsButton(bool button)
     std::call_once(installed, [] { QAccessible::installFactory(rowButtonFactory); });
     m_actsAsButton = button;
     setCursor(button ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TableViewCell::tapRow()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* table = qobject_cast<TableView*>(w)) {
+            if (const auto path = table->indexPathForCell(this))
+                table->selectRow(*path);
+            return;
+        }
+    }
+}
+
+void TableViewCell::keyPressEvent(QKeyEvent* event)
+{
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (m_actsAsButton && press && event->modifiers() == Qt::NoModifier) {
+        tapRow();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TableViewCell::setSeparatorVisible(bool visible)

@@ -27,9 +27,13 @@ public:
     // button named by the cell's accessible name, whose press taps the row.
     bool actsAsButton() const { return m_actsAsButton; }
     void setActsAsButton(bool button);
+    // Taps the row in its table, as a finger, a screen reader or the keyboard does.
+    void tapRow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Such a row is a stop for Tab; Return or Space taps it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_reuseIdentifier;

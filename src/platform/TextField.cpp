@@ -1,7 +1,10 @@
 #include "platform/TextField.h"
 #include "platform/Theme.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
@@ -69,4 +72,24 @@ void TextField::focusOutEvent(QFocusEvent* event)
     // Switching windows keeps the edit going, as on a phone.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         endEditing();
+}
+
+void TextField::moveToNextField()
+{
+    endEditing();
+    QPointer<QWidget> start = this;
+    // Tab by Tab, so tables bring rows off screen into view on the way.
+    for (int step = 0; step < 64; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            focus = this;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &tab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == focus || now == start)
+            return;
+        auto* field = qobject_cast<QLineEdit*>(now);
+        if (field && !field->isReadOnly())
+            return;
+    }
 }

@@ -31,6 +31,9 @@ public:
     void setPlaceholder(const QString& text, const QColor& color = QColor());
 
     void resignFirstResponder();
+    // Ends the edit, then moves the keyboard on to the next field of the window, past
+    // any buttons between (Return in a form); stays put when there is none.
+    void moveToNextField();
     bool isEditing() const { return m_editing; }
     // Ends the edit in progress now (as losing focus would); nothing when none is in progress.
     void endEditing();

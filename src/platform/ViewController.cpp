@@ -1,8 +1,11 @@
 #include "platform/ViewController.h"
+#include "platform/ModalLayer.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 
 ViewController::ViewController(QWidget* parent)
@@ -57,6 +60,7 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     controller->loadViewIfNeeded();
     controller->applyPreferredOrientation();
     controller->viewWillAppear(animated);
+    ModalLayer::cover(controller);
     controller->show();
     controller->raise();
     if (animated) {
@@ -100,4 +104,25 @@ bool ViewController::eventFilter(QObject* watched, QEvent* event)
     if (m_presenting && watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+bool ViewController::pressEscapeButton()
+{
+    QAbstractButton* button = m_escapeButton ? m_escapeButton.data() : m_navigationItem.leftButton.data();
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void ViewController::keyPressEvent(QKeyEvent* event)
+{
+    // The screen on top hears Esc first: what this one presents, else this one.
+    ViewController* top = topScreen();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && (top != this ? top->pressEscapeButton() : pressEscapeButton())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

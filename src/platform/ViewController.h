@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class NavigationController;
-class QAbstractButton;
+#include <QAbstractButton>
 
 // How a screen presented modally covers the one that presents it.
 enum class ModalPresentationStyle {
@@ -65,6 +65,12 @@ public:
     ViewController* presentedViewController() const { return m_presented; }
     ViewController* presentingViewController() const { return m_presenting; }
 
+    // What Esc presses on this screen: the given button, else the bar's left button
+    // (Back). Esc does nothing on a screen with neither.
+    void setEscapeButton(QAbstractButton* button) { m_escapeButton = button; }
+    // Presses it; false when there is none to press now.
+    virtual bool pressEscapeButton();
+
     // Shows an alert over this screen through the installed presenter.
     void presentAlert(const Alert& alert);
     // The usual one-button alert.
@@ -72,12 +78,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class NavigationController;
     QPointer<NavigationController> m_navigationController;
     NavigationItem m_navigationItem;
     ModalPresentationStyle m_modalStyle = ModalPresentationStyle::FullScreen;
+    QPointer<QAbstractButton> m_escapeButton;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
     bool m_viewLoaded = false;

@@ -164,14 +164,14 @@ TEST_F(ChartOptions, TheStripListsFifteenPicturesOrFortyColoursAndSwitchesWithou
     EXPECT_EQ(chart->collectionView()->accessibleName(), "Backgrounds");
     EXPECT_FALSE(swatch(0)->imageCell->image().isNull()) << "a thumbnail";
     EXPECT_TRUE(swatch(0)->imageBackground->image().isNull());
-    EXPECT_NE(findAccessible(app.window(), "Background 15"), nullptr);
+    EXPECT_NE(findAccessible(app.window(), "Honeycomb"), nullptr);
 }
 
 TEST_F(ChartOptions, APictureThenAColourRestyleTheScreen)
 {
     ASSERT_TRUE(press("Options"));
     ASSERT_TRUE(press("Background"));
-    ASSERT_TRUE(press("Background 1"));
+    ASSERT_TRUE(press("Kraft paper"));
     EXPECT_EQ(chart->selectimageName, "background_one.png");
     EXPECT_EQ(chart->paperImage(), "background_one.png");
     EXPECT_EQ(chart->rootBackgroundColor(), QColor(Qt::white));
@@ -179,7 +179,7 @@ TEST_F(ChartOptions, APictureThenAColourRestyleTheScreen)
     EXPECT_TRUE(swatch(0)->isChosen());
 
     ASSERT_TRUE(press("BG Color"));
-    ASSERT_TRUE(press("Colour #E91E63"));
+    ASSERT_TRUE(press("Pink"));
     EXPECT_EQ(chart->selectimageName, "#E91E63") << "the colour with its #";
     EXPECT_TRUE(chart->paperImage().isEmpty());
     EXPECT_EQ(chart->rootBackgroundColor(), QColor("#E91E63"));
@@ -191,7 +191,7 @@ TEST_F(ChartOptions, ThePaintedScreenShowsTheChoice)
 {
     ASSERT_TRUE(press("Options"));
     ASSERT_TRUE(press("BG Color"));
-    ASSERT_TRUE(press("Colour #E91E63"));
+    ASSERT_TRUE(press("Pink"));
     ChartView* view = chart->chartView();
     const QImage shot = view->viewport()->grab().toImage();
     // A corner of the viewport holds no box: it shows the background.
@@ -207,7 +207,7 @@ TEST_F(ChartOptions, PreviewCapturesTheWholeChartAloneAndLeavesTheScreenAsItWas)
     const QPoint scrolled(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
     ASSERT_TRUE(press("Options"));
     ASSERT_TRUE(press("Background"));
-    ASSERT_TRUE(press("Background 2"));
+    ASSERT_TRUE(press("Wood planks"));
 
     QSignalSpy preview(chart, &TreeFrameViewController::previewRequested);
     ASSERT_TRUE(press("Preview"));
@@ -242,7 +242,7 @@ TEST_F(ChartOptions, LeavingTheScreenResetsTheModelButKeepsTheChartAndItsStyle)
 {
     ASSERT_TRUE(press("Options"));
     ASSERT_TRUE(press("Background"));
-    ASSERT_TRUE(press("Background 3"));
+    ASSERT_TRUE(press("Sky"));
     const size_t views = chart->scene().views.size();
     ASSERT_FALSE(chart->model().kinvoraLevel.isEmpty());
 
@@ -259,6 +259,7 @@ TEST_F(ChartOptions, LeavingTheScreenResetsTheModelButKeepsTheChartAndItsStyle)
     EXPECT_EQ(chart->selectimageName, "background_three.png");
     EXPECT_EQ(chart->paperImage(), "background_three.png");
     EXPECT_TRUE(chart->collectionView()->isVisible());
+    EXPECT_FALSE(chart->Hidetable()->isVisible()) << "the menu is closed on coming back";
 }
 
 TEST(ChartCaptureScale, HugeChartsAreCapturedAtTheLargestScaleThatFits)

@@ -1,10 +1,12 @@
 #include "core/AssetImages.h"
 #include "core/BackgroundCatalog.h"
+#include "core/ColorNames.h"
 #include "core/HexColor.h"
 #include "support/CaseName.h"
 
 #include <QFile>
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,55 @@ TEST(AssetImages, ResourcePathsAreOpenToCodeThatUsesThemDirectly)
     EXPECT_TRUE(QFile::exists(":/icons/back.svg"));
     EXPECT_TRUE(QFile::exists(":/backgrounds/background_fifteen_thumb.svg"));
     EXPECT_EQ(AssetImages::resourcePath("check1"), ":/icons/check1.svg");
+}
+
+} // namespace
+
+namespace {
+
+struct SpokenColourRow {
+    const char* name;
+    QColor colour;
+    QString spoken;
+};
+
+class SpokenColours : public testing::TestWithParam<SpokenColourRow> { };
+
+TEST_P(SpokenColours, EveryColourIsCalledByItsNearestNamedColour)
+{
+    EXPECT_EQ(ColorNames::nearestName(GetParam().colour), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorNames, SpokenColours,
+    testing::Values(SpokenColourRow { "the accent is pink", QColor("#E91E63"), "Pink" },
+        SpokenColourRow { "its lighter shade is light pink", QColor("#F06292"), "Light pink" },
+        SpokenColourRow { "the bars' colour is blue grey", QColor("#607D8B"), "Blue grey" },
+        SpokenColourRow { "the first swatch is light blue grey", QColor("#90A4AE"), "Light blue grey" },
+        SpokenColourRow { "a near-black is black", QColor("#0A0A0A"), "Black" },
+        SpokenColourRow { "an off-white is white", QColor("#FAFAF5"), "White" },
+        SpokenColourRow { "a colour off the palette finds its neighbour", QColor("#D81B60"), "Pink" },
+        SpokenColourRow { "a dark red is red, not brown", QColor("#E53935"), "Red" }),
+    RowName());
+
+TEST(ColorNames, EverySwatchOfThePaletteHasANameOfItsOwn)
+{
+    // Two swatches spoken alike could not be told apart by ear.
+    QSet<QString> spoken;
+    for (const QString& colour : BackgroundCatalog::colorPalette())
+        spoken.insert(ColorNames::nearestName(BackgroundCatalog::colorOf(colour)));
+    EXPECT_EQ(spoken.size(), BackgroundCatalog::colorPalette().size());
+}
+
+TEST(BackgroundCatalog, EveryPictureHasATitleAndUnknownNamesHaveNone)
+{
+    QSet<QString> titles;
+    for (const QString& picture : BackgroundCatalog::pictureNames())
+        titles.insert(BackgroundCatalog::pictureTitle(picture));
+    EXPECT_EQ(titles.size(), BackgroundCatalog::pictureNames().size());
+    EXPECT_FALSE(titles.contains(QString()));
+    EXPECT_EQ(BackgroundCatalog::pictureTitle("background_one.png"), "Kraft paper");
+    EXPECT_EQ(BackgroundCatalog::pictureTitle("background_fifteen.png"), "Honeycomb");
+    EXPECT_TRUE(BackgroundCatalog::pictureTitle("background_one_thumb.png").isEmpty());
 }
 
 } // namespace

@@ -143,7 +143,12 @@ protected:
 TEST_F(SiblingSheet, OpensOverTheMainFormWithOneEmptySection)
 {
     EXPECT_EQ(sheet()->modalPresentationStyle(), ModalPresentationStyle::OverCurrentContext);
-    EXPECT_TRUE(app.form()->isVisible()) << "the main form stays beneath";
+    // The main form stays beneath, seen as a picture but out of the keyboard's and
+    // screen readers' reach.
+    EXPECT_FALSE(app.form()->isVisible());
+    auto* beneath = app.window()->findChild<QWidget*>("CoveredPicture");
+    ASSERT_NE(beneath, nullptr);
+    EXPECT_TRUE(beneath->isVisible());
     EXPECT_EQ(table()->numberOfSections(), 1);
     EXPECT_EQ(table()->numberOfRows(0), 2);
 

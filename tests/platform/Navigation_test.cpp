@@ -105,7 +105,7 @@ TEST(Navigation, AScreenThatHidesTheBarWhileLoadingLeavesTheScreenBelowItsBar)
     }
 }
 
-TEST(Navigation, OverCurrentContextKeepsThePresenterVisibleAndDismissRemovesIt)
+TEST(Navigation, OverCurrentContextShowsThePresenterAsAPictureAndDismissBringsItBack)
 {
     QStringList log;
     auto* root = new RecordingScreen(&log, "root");
@@ -116,11 +116,16 @@ TEST(Navigation, OverCurrentContextKeepsThePresenterVisibleAndDismissRemovesIt)
     root->presentViewController(sheet, false);
     EXPECT_EQ(root->presentedViewController(), sheet);
     EXPECT_EQ(sheet->presentingViewController(), root);
-    EXPECT_TRUE(root->isVisible());
+    // Covered: out of reach, but seen beneath the sheet.
+    EXPECT_FALSE(root->isVisible());
+    ASSERT_NE(window.findChild<QWidget*>("CoveredPicture"), nullptr);
+    EXPECT_TRUE(window.findChild<QWidget*>("CoveredPicture")->isVisible());
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->geometry(), window.rect());
     sheet->dismissViewController(false);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_EQ(window.findChild<QWidget*>("CoveredPicture"), nullptr);
     settle();
 }
 

@@ -5,7 +5,9 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QAccessible>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPinchGesture>
 #include <QWheelEvent>
@@ -30,6 +32,7 @@ void ChartView::setScene(const ChartScene* scene)
 {
     m_scene = scene;
     ++m_sceneRevision;
+    m_focusIndex = -1;
     m_fitted = true;
     m_zoom = fittedZoom();
     updateScrollRanges();
@@ -141,6 +144,147 @@ void ChartView::paintEvent(QPaintEvent* event)
     painter.scale(m_zoom, m_zoom);
     const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
     ScenePainter::paintScene(painter, *m_scene, exposed);
+    if (const auto tag = focusedButton(); tag && hasFocus()) {
+        // The keyboard's place, as a ring just outside the box, the width of a line on screen.
+        painter.setPen(QPen(QColor(0xE9, 0x1E, 0x63), 3 / m_zoom));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(buttonRect(*tag).adjusted(-4, -4, 4, 4), 6, 6);
+    }
+}
+
+QList<qint64> ChartView::buttonsInReadingOrder() const
+{
+    if (!m_scene)
+        return {};
+    // The topmost button at each place, as a click finds it.
+    struct Placed {
+        QPointF center;
+        qint64 tag;
+    };
+    QList<Placed> placed;
+    for (const SceneView& v : m_scene->views) {
+        if (v.kind != ViewKind::Button)
+            continue;
+        const auto same = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.center == v.center; });
+        if (same != placed.end())
+            same->tag = v.tag;
+        else
+            placed.append({ v.center, v.tag });
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.center.y() != b.center.y() ? a.center.y() < b.center.y() : a.center.x() < b.center.x();
+    });
+    QList<qint64> tags;
+    for (const Placed& p : placed)
+        tags.append(p.tag);
+    return tags;
+}
+
+std::optional<qint64> ChartView::focusedButton() const
+{
+    const QList<qint64> tags = buttonsInReadingOrder();
+    if (m_focusIndex < 0 || m_focusIndex >= tags.size())
+        return std::nullopt;
+    return tags[m_focusIndex];
+}
+
+void ChartView::focusButton(qint64 tag)
+{
+    m_focusIndex = static_cast<int>(buttonsInReadingOrder().indexOf(tag));
+    if (m_focusIndex < 0)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    ensureVisible(buttonRect(tag));
+    viewport()->update();
+    announceFocus();
+}
+
+QRectF ChartView::buttonRect(qint64 tag) const
+{
+    const SceneView* view = m_scene ? m_scene->find(ViewKind::Button, tag) : nullptr;
+    if (!view)
+        return {};
+    return QRectF(view->center - QPointF(view->size.width() / 2, view->size.height() / 2), view->size);
+}
+
+void ChartView::ensureVisible(const QRectF& contentRect)
+{
+    // The box with its caption below it and a margin around, brought on screen.
+    const QRectF shown(toViewport(contentRect.topLeft() - QPointF(12, 12)),
+        toViewport(contentRect.bottomRight() + QPointF(12, 36)));
+    const QRect area = viewport()->rect();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (shown.left() < area.left())
+        h->setValue(h->value() + qFloor(shown.left()));
+    else if (shown.right() > area.right())
+        h->setValue(h->value() + qCeil(shown.right() - area.right()));
+    if (shown.top() < area.top())
+        v->setValue(v->value() + qFloor(shown.top()));
+    else if (shown.bottom() > area.bottom())
+        v->setValue(v->value() + qCeil(shown.bottom() - area.bottom()));
+}
+
+void ChartView::announceFocus()
+{
+    // A screen reader follows the keyboard to the photo button now focused.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this);
+    for (int i = 0; self && i < self->childCount(); ++i) {
+        QAccessibleInterface* child = self->child(i);
+        if (child && child->state().focused) {
+            QAccessibleEvent focus(child, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            return;
+        }
+    }
+}
+
+void ChartView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    const qsizetype count = buttonsInReadingOrder().size();
+    if (event->reason() == Qt::TabFocusReason)
+        m_focusIndex = count > 0 ? 0 : -1;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_focusIndex = static_cast<int>(count) - 1;
+    if (const auto tag = focusedButton())
+        focusButton(*tag);
+}
+
+void ChartView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool ChartView::focusNextPrevChild(bool next)
+{
+    if (hasFocus()) {
+        const QList<qint64> tags = buttonsInReadingOrder();
+        const int to = m_focusIndex + (next ? 1 : -1);
+        if (m_focusIndex >= 0 && to >= 0 && to < tags.size()) {
+            focusButton(tags[to]);
+            return true;
+        }
+        m_focusIndex = -1;
+        viewport()->update();
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event)
+{
+    const auto tag = focusedButton();
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (tag && press && event->modifiers() == Qt::NoModifier) {
+        emit buttonPressed(*tag);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 QSize ChartView::pictureSize(const QString& pictureName, const QSize& area) const

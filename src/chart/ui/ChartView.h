@@ -42,6 +42,14 @@ public:
     // Backdrops up to this side scroll with the chart; larger charts keep it still.
     static constexpr int maxScrollingBackdrop = 4096;
 
+    // The keyboard: Tab and Shift+Tab go through the photo buttons in reading order
+    // (top to bottom, then left to right), each scrolled into view with a ring around
+    // it; Return or Space presses it; the arrow keys scroll.
+    QList<qint64> buttonsInReadingOrder() const;
+    // The tag of the button the keyboard is on; nullopt when none.
+    std::optional<qint64> focusedButton() const;
+    void focusButton(qint64 tag);
+
 signals:
     void buttonPressed(qint64 tag);
 
@@ -54,8 +62,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QRectF buttonRect(qint64 tag) const;
+    void ensureVisible(const QRectF& contentRect);
+    void announceFocus();
     void updateScrollRanges();
     const QPixmap& background(const QSize& size);
     QSize backgroundSize() const;
@@ -72,4 +87,5 @@ private:
     QString m_pictureName;
     bool m_backgroundStale = true;
     bool m_fitted = true; // follows the screen's size until the user zooms
+    int m_focusIndex = -1; // into buttonsInReadingOrder()
 };

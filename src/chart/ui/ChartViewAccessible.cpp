@@ -56,6 +56,7 @@ public:
     {
         QAccessible::State state;
         state.focusable = true;
+        state.focused = m_view && button() && m_view->hasFocus() && m_view->focusedButton() == button()->tag;
         const QRect shown = rect();
         state.offscreen = !m_view || !QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size())
                                           .intersects(shown);

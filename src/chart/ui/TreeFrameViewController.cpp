@@ -6,6 +6,7 @@
 #include "chart/ui/custom.h"
 #include "core/AssetImages.h"
 #include "core/BackgroundCatalog.h"
+#include "core/ColorNames.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Theme.h"
@@ -33,8 +34,8 @@ QToolButton* barButton(const QString& iconName, const QString& name, QWidget* pa
     button->setToolTip(name);
     button->setAccessibleName(name);
     button->setCursor(Qt::PointingHandCursor);
-    // Bar buttons never take the keyboard focus, as on a phone.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the keyboard focus where it was, as on a phone.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
                                          "QToolButton:pressed { background: #ECEFF1; }"));
     return button;
@@ -169,8 +170,6 @@ void TreeFrameViewController::viewDidDisappear(bool)
     resetModel();
     if (m_hidetable)
         m_hidetable->hide();
-    if (m_collectionView)
-        m_collectionView->hide();
 }
 
 void TreeFrameViewController::resetModel()
@@ -212,6 +211,22 @@ void TreeFrameViewController::goBack()
 
 void TreeFrameViewController::didTapBack() { goBack(); }
 
+bool TreeFrameViewController::pressEscapeButton()
+{
+    // Esc closes the open menu (and the strip) first, then leaves the chart.
+    if (m_hidetable && m_hidetable->isVisible()) {
+        didTapOption();
+        if (QWidget* option = navigationItem().rightButton)
+            option->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (m_collectionView && m_collectionView->isVisible()) {
+        m_collectionView->hide();
+        return true;
+    }
+    return ViewController::pressEscapeButton();
+}
+
 void TreeFrameViewController::didTapOption()
 {
     if (!m_hidetable)
@@ -219,6 +234,9 @@ void TreeFrameViewController::didTapOption()
     if (m_hidetable->isHidden()) {
         m_hidetable->show();
         m_hidetable->raise();
+        // Opened from the keyboard, the keyboard goes on into the menu.
+        if (QWidget* option = navigationItem().rightButton; option && option->hasFocus())
+            m_hidetable->focusEdgeControl(true, Qt::TabFocusReason);
         return;
     }
     m_hidetable->hide();
@@ -303,14 +321,17 @@ CollectionViewCell* TreeFrameViewController::cellForItemAtIndex(CollectionView* 
         const QString colour = colorArray.value(item);
         cell->imageCell->setImage(QImage());
         cell->imageCell->setBackgroundColor(BackgroundCatalog::colorOf(colour));
-        cell->setAccessibleName(tr("Colour %1").arg(colour));
+        // Spoken by name; the exact colour is there for whoever asks.
+        cell->setAccessibleName(ColorNames::nearestName(BackgroundCatalog::colorOf(colour)));
+        cell->setSpokenDetail(BackgroundCatalog::colorOf(colour).name().toUpper());
         cell->setChosen(!BackgroundCatalog::isPicture(selectimageName)
             && BackgroundCatalog::colorOf(colour) == BackgroundCatalog::colorOf(selectimageName));
     } else {
         const QString thumbnail = backgroundArrayT.value(item);
         cell->imageCell->setImage(AssetImages::image(thumbnail, cell->imageCell->size() * devicePixelRatioF()));
         cell->imageCell->setBackgroundColor(Qt::transparent);
-        cell->setAccessibleName(tr("Background %1").arg(item + 1));
+        cell->setAccessibleName(BackgroundCatalog::pictureTitle(backgroundArray.value(item)));
+        cell->setSpokenDetail(QString());
         cell->setChosen(backgroundArray.value(item) == selectimageName);
     }
     cell->imageBackground->setImage(QImage());

@@ -69,6 +69,7 @@ public:
     void didTapBack();
     void didTapOption();
     void didTapCapture();
+    bool pressEscapeButton() override;
     void buttonPressed(qint64 tag);
 
     // Options menu.

@@ -26,8 +26,24 @@ collectionviewCell::collectionviewCell(QWidget* parent)
 void collectionviewCell::setChosen(bool chosen)
 {
     m_chosen = chosen;
-    setAccessibleDescription(chosen ? tr("Selected") : QString());
+    describe();
     update();
+}
+
+void collectionviewCell::setSpokenDetail(const QString& detail)
+{
+    m_detail = detail;
+    describe();
+}
+
+void collectionviewCell::describe()
+{
+    QStringList parts;
+    if (!m_detail.isEmpty())
+        parts << m_detail;
+    if (m_chosen)
+        parts << tr("Selected");
+    setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 
 void collectionviewCell::paintEvent(QPaintEvent*)

@@ -19,10 +19,15 @@ public:
 
     bool isChosen() const { return m_chosen; }
     void setChosen(bool chosen);
+    // What a screen reader adds after the name (a colour's hex code); "Selected" follows it when chosen.
+    void setSpokenDetail(const QString& detail);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
     bool m_chosen = false;
+    QString m_detail;
 };

@@ -36,8 +36,8 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setFont(Theme::font(16, bold ? QFont::DemiBold : QFont::Normal));
     button->setMinimumHeight(Theme::touchTarget);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // Like a bar button on a phone: tapping it leaves the keyboard where it is.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Like a bar button on a phone: tapping it leaves the keyboard where it is; Tab reaches it.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                                          " padding: 0 10px; }"
                                          "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
@@ -74,6 +74,7 @@ void FatherSiblingViewController::viewDidLoad()
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAccessibleName(btnCancel->text());
+    setEscapeButton(btnCancel);
     btnCancel->setAction([this](Button*) { didTapCancel(); });
     btnDone = makeBarButton(tr("Done"), Theme::accent, true, sheet);
     btnDone->setObjectName(QStringLiteral("btnDone"));
@@ -305,7 +306,7 @@ void FatherSiblingViewController::textFieldDidEndEditing(TextField* field)
 bool FatherSiblingViewController::textFieldShouldReturn(TextField* field)
 {
     qDebug() << "return" << field->tag();
-    field->resignFirstResponder();
+    field->moveToNextField();
     return true;
 }
 

@@ -176,7 +176,7 @@ void FirstViewController::textFieldDidEndEditing(TextField* field)
 bool FirstViewController::textFieldShouldReturn(TextField* field)
 {
     qDebug() << "return" << field->tag();
-    field->resignFirstResponder();
+    field->moveToNextField();
     return true;
 }
 

@@ -38,7 +38,7 @@ QToolButton* floatingButton(const QString& iconName, const QString& name, QWidge
     button->setToolTip(name);
     button->setAccessibleName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(
         QStringLiteral("QToolButton { background: white; border: none; border-radius: 22px; }"
                        "QToolButton:pressed { background: #ECEFF1; }"));
@@ -96,6 +96,7 @@ void CaptureViewController::viewDidLoad()
     backButton = floatingButton(QStringLiteral("back"), tr("Back"), this);
     backButton->setObjectName(QStringLiteral("backButton"));
     connect(backButton, &QToolButton::clicked, this, &CaptureViewController::tapOnBack);
+    setEscapeButton(backButton);
     optionButton = floatingButton(QStringLiteral("option"), tr("Actions"), this);
     optionButton->setObjectName(QStringLiteral("optionButton"));
     connect(optionButton, &QToolButton::clicked, this, &CaptureViewController::ClickOnOption);
@@ -159,6 +160,20 @@ void CaptureViewController::tapOnBack()
 void CaptureViewController::ClickOnOption()
 {
     tableView->setVisible(tableView->isHidden());
+    // Opened from the keyboard, the keyboard goes on into the list.
+    if (tableView->isVisible() && optionButton->hasFocus())
+        tableView->focusEdgeControl(true, Qt::TabFocusReason);
+}
+
+bool CaptureViewController::pressEscapeButton()
+{
+    // Esc closes the open list first, then leaves the preview.
+    if (tableView && tableView->isVisible()) {
+        tableView->hide();
+        optionButton->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return ViewController::pressEscapeButton();
 }
 
 int CaptureViewController::numberOfRowsInSection(TableView*, int)

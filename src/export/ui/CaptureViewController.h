@@ -58,6 +58,7 @@ public:
 
     void tapOnBack();
     void ClickOnOption();
+    bool pressEscapeButton() override;
     void save();
     void sharelink();
     void home();

@@ -47,6 +47,7 @@ void GedcomPeopleViewController::viewDidLoad()
     cancel->setMinimumHeight(Theme::touchTarget);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; }"));
     cancel->setAction([this](Button*) { emit cancelled(); });
+    setEscapeButton(cancel);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(Theme::sideMargin, 12, 8, 12);
     headerLayout->addWidget(title, 1);

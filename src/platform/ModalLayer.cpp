@@ -1,0 +1,117 @@
+#include "platform/ModalLayer.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+const char* coveringProperty = "kinvoraModalLayer";
+
+// The still picture of what a layer covers; it takes no clicks and says nothing to
+// screen readers (it is not a control).
+class CoveredPicture : public QWidget {
+public:
+    CoveredPicture(QWidget* window, const QPixmap* picture)
+        : QWidget(window)
+        , m_picture(picture)
+    {
+        setObjectName(QStringLiteral("CoveredPicture"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, *m_picture);
+    }
+
+private:
+    const QPixmap* m_picture;
+};
+
+} // namespace
+
+void ModalLayer::cover(QWidget* layer)
+{
+    if (!layer || !layer->parentWidget() || !layer->parentWidget()->isWindow()
+        || layer->property(coveringProperty).toBool())
+        return;
+    layer->setProperty(coveringProperty, true);
+    new ModalLayer(layer);
+}
+
+ModalLayer::ModalLayer(QWidget* layer)
+    : QObject(layer)
+    , m_layer(layer)
+    , m_window(layer->parentWidget())
+    , m_focus(QApplication::focusWidget())
+{
+    for (QObject* child : m_window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget != layer && !widget->isWindow() && !widget->isHidden())
+            m_beneath.append(widget);
+    }
+    paintPicture();
+    auto* picture = new CoveredPicture(m_window, &m_seen);
+    picture->setGeometry(m_window->rect());
+    m_picture = picture;
+    for (const QPointer<QWidget>& widget : std::as_const(m_beneath)) {
+        widget->hide();
+    }
+    picture->show();
+    picture->stackUnder(layer);
+    layer->installEventFilter(this);
+    m_window->installEventFilter(this);
+    connect(layer, &QObject::destroyed, this, &ModalLayer::uncover);
+}
+
+void ModalLayer::paintPicture()
+{
+    // Drawn widget by widget, so it works whether or not they are on screen now.
+    m_seen = QPixmap(m_window->size() * m_window->devicePixelRatioF());
+    m_seen.setDevicePixelRatio(m_window->devicePixelRatioF());
+    m_seen.fill(m_window->palette().color(QPalette::Window));
+    QPainter painter(&m_seen);
+    for (const QPointer<QWidget>& widget : std::as_const(m_beneath)) {
+        if (widget)
+            widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+}
+
+bool ModalLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_layer && event->type() == QEvent::Hide) {
+        uncover();
+    } else if (watched == m_window && event->type() == QEvent::Resize && m_picture) {
+        // The window turned or was resized: what lies beneath follows it, so the picture is taken again.
+        paintPicture();
+        m_picture->setGeometry(m_window->rect());
+        m_picture->update();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ModalLayer::uncover()
+{
+    if (!m_window)
+        return;
+    m_window->removeEventFilter(this);
+    if (m_layer) {
+        m_layer->removeEventFilter(this);
+        m_layer->setProperty(coveringProperty, false);
+    }
+    for (const QPointer<QWidget>& widget : std::as_const(m_beneath)) {
+        if (widget) {
+            widget->show();
+        }
+    }
+    delete m_picture;
+    if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
+        m_focus->setFocus(Qt::OtherFocusReason);
+    m_window = nullptr;
+    deleteLater();
+}
