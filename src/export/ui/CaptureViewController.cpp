@@ -8,6 +8,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ShareSheet.h"
 #include "platform/Theme.h"
+#include "platform/services/LaterAnswer.h"
 #include "platform/services/UrlOpener.h"
 
 #include <QDebug>
@@ -218,51 +219,53 @@ void CaptureViewController::didSelectRowAtIndexPath(TableView*, IndexPath indexP
     }
 }
 
-void CaptureViewController::drawScreenImage(std::function<void(const QImage&)> done)
+void CaptureViewController::drawScreenImage(QObject* context, std::function<void(const QImage&)> done)
 {
     // The picture is drawn from the chart and the background, never from the
     // widgets, so neither the back button nor the list can appear in it.
     const ChartCapture shown = capture();
     const QSizeF rootSize = size();
     const QRectF chartFrame = captureImage ? QRectF(captureImage->geometry()) : QRectF(rect());
-    QtConcurrent::run([shown, rootSize, chartFrame] {
+    answerLater(QtConcurrent::run([shown, rootSize, chartFrame] {
         return PreviewScreenImage::render(shown, rootSize, chartFrame);
-    }).then(this, [this, done = std::move(done)](const QImage& image) {
-        backButton->show();
-        tableView->show();
-        done(image);
-    });
+    }),
+        context, std::move(done));
 }
 
 void CaptureViewController::save()
 {
-    drawScreenImage([this](const QImage& image) {
+    // A Save goes through even when the user leaves the preview while the picture is
+    // drawn: the album carries it on, and the answer is shown over the window.
+    CustomPhotoAlbum& album = m_album ? *m_album : CustomPhotoAlbum::sharedInstance();
+    QPointer<CaptureViewController> self(this);
+    QPointer<QWidget> window(this->window());
+    const auto tell = [self, window](const Alert& alert) {
+        if (self)
+            self->presentAlert(alert);
+        else if (window)
+            AlertPresenter::current().present(window, alert);
+    };
+    drawScreenImage(&album, [&album, tell](const QImage& image) {
         if (image.isNull()) {
-            showMessage(
-                tr("Image Not Saved"), tr("There is not enough memory to draw the picture."), tr("Ok"));
+            tell(Alert { tr("Image Not Saved"), tr("There is not enough memory to draw the picture."),
+                { AlertAction { tr("Ok"), AlertAction::Style::Default, {} } } });
             return;
         }
-        CustomPhotoAlbum& album = m_album ? *m_album : CustomPhotoAlbum::sharedInstance();
-        // The answer may come after the user left the preview: it is then shown over the window.
-        QPointer<CaptureViewController> self(this);
-        QPointer<QWidget> window(this->window());
-        album.saveWithImage(image, [self, window](const PhotoLibraryOutcome& outcome) {
+        album.saveWithImage(image, [tell](const PhotoLibraryOutcome& outcome) {
             const Alert alert = outcome.ok()
                 ? Alert { QString(), QStringLiteral("Image saved successfully"),
                       { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } }
                 : Alert { tr("Image Not Saved"), outcome.error().message,
                       { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } };
-            if (self)
-                self->presentAlert(alert);
-            else if (window)
-                AlertPresenter::current().present(window, alert);
+            tell(alert);
         });
     });
 }
 
 void CaptureViewController::sharelink()
 {
-    drawScreenImage([this](const QImage& image) {
+    // A share the user left behind is dropped with the screen: the sheet has nothing to stand on.
+    drawScreenImage(this, [this](const QImage& image) {
         if (image.isNull()) {
             showMessage(tr("Cannot Share"), tr("There is not enough memory to draw the picture."), tr("OK"));
             return;

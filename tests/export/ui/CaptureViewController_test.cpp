@@ -103,7 +103,7 @@ protected:
     QImage screenImage()
     {
         std::optional<QImage> image;
-        preview->drawScreenImage([&](const QImage& drawn) { image = drawn; });
+        preview->drawScreenImage(preview, [&](const QImage& drawn) { image = drawn; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return image.has_value(); }, 20000));
         return image.value_or(QImage());
     }
@@ -385,6 +385,24 @@ TEST_F(Preview, ASaveAfterARefusedOneGoesThroughOnceAccessIsGiven)
     EXPECT_EQ(alerts().lastMessage(), QStringLiteral("Image saved successfully"));
     EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), 2);
     EXPECT_EQ(albumsCreated(), 1);
+}
+
+TEST_F(Preview, ASaveTappedJustBeforeLeavingStillLandsInTheAlbumAndIsConfirmed)
+{
+    open();
+    // Save, then the screen goes while its picture is still being drawn, twice over.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit > 0)
+            open();
+        preview->save();
+        delete preview;
+        preview = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alerts().alerts().size() == visit + 1; }, 20000))
+            << "a Save is never dropped silently";
+        EXPECT_EQ(alerts().lastMessage(), QStringLiteral("Image saved successfully"));
+        EXPECT_EQ(library.images(QStringLiteral("Kinvora Tree")).size(), visit + 1);
+    }
 }
 
 TEST_F(Preview, ShareOffersNothingForAScreenClosedWhileItsPictureIsDrawn)
