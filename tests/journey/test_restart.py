@@ -4,7 +4,6 @@
 import os
 import shutil
 import time
-import unittest
 
 from journey import DEFAULT_BACKGROUND, GREEN, JourneyTest, hex_rgb, main, mean_colour, near, share_near
 
