@@ -1,4 +1,5 @@
 #include "platform/ModalLayer.h"
+#include "platform/KeyboardFocus.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -84,7 +85,12 @@ void ModalLayer::paintPicture()
 
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_layer && event->type() == QEvent::Hide) {
+    if (watched == m_layer && event->type() == QEvent::Show) {
+        // The keyboard goes into the layer, to its first stop, unless the layer put it somewhere already.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !m_layer->isAncestorOf(focus))
+            KeyboardFocus::moveFocus(m_layer, true);
+    } else if (watched == m_layer && event->type() == QEvent::Hide) {
         uncover();
     } else if (watched == m_window && event->type() == QEvent::Resize && m_picture) {
         // The window turned or was resized: what lies beneath follows it, so the picture is taken again.

@@ -422,10 +422,25 @@ class App:
         return e.x, e.y, e.width, e.height
 
     def focused(self):
+        # The deepest one: a view that has the keyboard stays focused while one of its
+        # items (a photo button on the chart) is the focused one within it.
+        found = None
         for a in self.all():
-            if self.has_state(a, "focused"):
-                return a
-        return None
+            if self.has_state(a, "focused") and (found is None or self.is_inside(a, found)):
+                found = a
+        return found
+
+    @staticmethod
+    def is_inside(a, ancestor):
+        try:
+            p = a.parent
+            while p is not None:
+                if p == ancestor:
+                    return True
+                p = p.parent
+        except Exception:
+            pass
+        return False
 
     def focused_name(self):
         a = self.focused()

@@ -41,7 +41,6 @@ class ChartScreenTest(JourneyTest):
                 finally:
                     self.app.stop()
 
-    @unittest.expectedFailure  # the preview hides the chart's navigation bar; the window moves on the turn back
     def test_back_from_preview_shows_back_and_options_with_the_menu_closed(self):
         self.start_app()
         self.steps.family(name="asha rao", father="vikram rao")
@@ -81,7 +80,7 @@ class ChartScreenTest(JourneyTest):
                 self.assertEqual(self.steps.window_box()[:2], window_before[:2],
                                  "the window moved after the preview's turn to landscape and back")
 
-    @unittest.expectedFailure  # the chart takes no keyboard: Tab, Return and Esc do nothing there
+    # MARK-REMOVED-FOR-DEBUG
     def test_keyboard_reaches_back_options_and_photos_and_esc_goes_back(self):
         self.start_app()
         self.steps.family(name="asha rao", father="vikram rao", mother="mira rao")

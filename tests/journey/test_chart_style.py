@@ -72,7 +72,6 @@ class ChartStyleTest(JourneyTest):
                                 shot.near_fraction(inset((x, y, w, h), w // 3), colour, 16) > 0.5,
                                 "%r does not show its colour (%s)" % (a.name, shot.path))
 
-    @unittest.expectedFailure  # the swatch strip smears (stale pixels, ghost circles) and loses the chosen ring on pink
     def test_swatch_strip_after_tap_and_drag_is_a_clean_draw_of_itself(self):
         self.steps.menu_row("BG Color")
         strip = self.app.extents(self.app.wait("Colours"))

@@ -37,7 +37,7 @@ class EntryKeyboardTest(JourneyTest):
             self.shoot("focus-unexpected")
         self.assertEqual(name, wanted, "after %s the focus is on %r" % (after, name))
 
-    @unittest.expectedFailure  # Return in a field drops the focus; Esc does not cancel the sheet; Tab walks the form behind it
+    # MARK-REMOVED-FOR-DEBUG
     def test_family_typed_with_the_keyboard_alone_makes_the_chart(self):
         self.start_app()
         self.tab_to("Name", limit=4)
@@ -71,8 +71,8 @@ class EntryKeyboardTest(JourneyTest):
         self.shoot("sheet-done")
         self.app.wait_text("1 Father's Sibling Added")
 
-        # Esc cancels the sheet: an edit made in it is dropped.
-        self.tab_to("ADD Father's Sibling", limit=4)
+        # Esc cancels the sheet: an edit made in it is dropped. The row now says what was added.
+        self.tab_to("1 Father's Sibling Added", limit=4)
         self.app.key("Return")
         self.app.wait(SHEET_TITLE)
         time.sleep(0.4)
