@@ -80,7 +80,6 @@ class ChartScreenTest(JourneyTest):
                 self.assertEqual(self.steps.window_box()[:2], window_before[:2],
                                  "the window moved after the preview's turn to landscape and back")
 
-    # MARK-REMOVED-FOR-DEBUG
     def test_keyboard_reaches_back_options_and_photos_and_esc_goes_back(self):
         self.start_app()
         self.steps.family(name="asha rao", father="vikram rao", mother="mira rao")

@@ -37,7 +37,6 @@ class EntryKeyboardTest(JourneyTest):
             self.shoot("focus-unexpected")
         self.assertEqual(name, wanted, "after %s the focus is on %r" % (after, name))
 
-    # MARK-REMOVED-FOR-DEBUG
     def test_family_typed_with_the_keyboard_alone_makes_the_chart(self):
         self.start_app()
         self.tab_to("Name", limit=4)
