@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -72,14 +73,19 @@ ModalLayer::ModalLayer(QWidget* layer)
 
 void ModalLayer::paintPicture()
 {
-    // Drawn widget by widget, so it works whether or not they are on screen now.
-    m_seen = QPixmap(m_window->size() * m_window->devicePixelRatioF());
+    // What the screen shows now, read back from the window rather than drawn again:
+    // drawing widgets a second time into a picture can leave widgets made meanwhile
+    // (the layer's own rows) unpainted.
+    const QSize size = m_window->size();
+    QPixmap seen;
+    if (QScreen* screen = m_window->screen(); screen && m_window->isVisible())
+        seen = screen->grabWindow(m_window->winId(), 0, 0, size.width(), size.height());
+    m_seen = QPixmap(size * m_window->devicePixelRatioF());
     m_seen.setDevicePixelRatio(m_window->devicePixelRatioF());
     m_seen.fill(m_window->palette().color(QPalette::Window));
-    QPainter painter(&m_seen);
-    for (const QPointer<QWidget>& widget : std::as_const(m_beneath)) {
-        if (widget)
-            widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!seen.isNull()) {
+        QPainter painter(&m_seen);
+        painter.drawPixmap(QRect(QPoint(), seen.deviceIndependentSize().toSize()), seen);
     }
 }
 
@@ -93,8 +99,13 @@ bool ModalLayer::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == m_layer && event->type() == QEvent::Hide) {
         uncover();
     } else if (watched == m_window && event->type() == QEvent::Resize && m_picture) {
-        // The window turned or was resized: what lies beneath follows it, so the picture is taken again.
-        paintPicture();
+        // The window turned or was resized beneath a layer: the picture keeps its place and
+        // the window's colour fills the rest; what it shows comes back whole when the layer goes.
+        const QPixmap before = m_seen;
+        m_seen = QPixmap(m_window->size() * m_window->devicePixelRatioF());
+        m_seen.setDevicePixelRatio(m_window->devicePixelRatioF());
+        m_seen.fill(m_window->palette().color(QPalette::Window));
+        QPainter(&m_seen).drawPixmap(0, 0, before);
         m_picture->setGeometry(m_window->rect());
         m_picture->update();
     }
