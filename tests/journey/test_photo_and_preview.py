@@ -5,7 +5,6 @@ import glob
 import os
 import shutil
 import time
-import unittest
 
 from journey import GREEN, JourneyTest, Shot, main
 
@@ -58,7 +57,6 @@ class PhotoAndPreviewTest(JourneyTest):
         self.assertGreater(saved.fraction(everything, lambda r, g, b: r < 30 and g < 30 and b < 30, step=3), 0.005,
                            "the saved picture has no black boxes")
 
-    @unittest.expectedFailure  # after Preview, Home the Recent families rows ignore clicks (a fresh start's menu takes them)
     def test_home_from_the_preview_gives_a_fresh_form_and_keeps_the_family(self):
         self.steps.preview()
         self.steps.action("Home")

@@ -19,11 +19,13 @@
 #include "shell/ui/AppFlow.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,74 @@ TEST(KeptFamilyInTheApp, AFailedKeepIsToldOnceAndTheNextChangeAfterwardsKeepsThe
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->record, app.form()->record()) << "kept once there is room";
     }
+}
+
+// What a screen reader finds on screen under `node` whose name holds `text`, in the
+// order it walks the window: it walks every node and asks each whether it shows.
+QList<QAccessibleInterface*> showingNamed(QAccessibleInterface* node, const QString& text)
+{
+    QList<QAccessibleInterface*> found;
+    if (!node)
+        return found;
+    if (!node->state().invisible && node->text(QAccessible::Name).contains(text))
+        found.append(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        found += showingNamed(node->child(i), text);
+    return found;
+}
+
+// After Preview and Home a fresh form is on top, the first family's chart hidden under
+// it: "Recent families" is found by a screen reader as the only thing on screen named
+// after that family, and a click where it says the row is opens the family. Twice, the
+// second time from the family just opened.
+TEST(KeptFamilyInTheApp, ARecentFamilyIsOpenedByAClickAfterPreviewAndHome)
+{
+    QTemporaryDir dir;
+    KeptApp app(dir.path());
+    app.type(FamilyRecord::selfRow, QStringLiteral("asha rao"));
+    app.type(FamilyRecord::fatherRow, QStringLiteral("vikram rao"));
+    TreeFrameViewController* chart = app.createChart();
+    ASSERT_NE(chart, nullptr);
+    app.showPreview(chart);
+    auto* preview = qobject_cast<CaptureViewController*>(app.navigation()->topViewController());
+    ASSERT_NE(preview, nullptr);
+    preview->didSelectRowAtIndexPath(nullptr, { 0, 2 }); // "Home"
+    settle();
+    ASSERT_NE(app.form(), nullptr);
+    ASSERT_FALSE(chart->isVisible()) << "the chart is under the new form";
+    app.type(FamilyRecord::selfRow, QStringLiteral("bela sen"));
+    app.keeper().waitForIdle();
+
+    for (const QString& family : { QStringLiteral("Asha Rao"), QStringLiteral("Bela Sen") }) {
+        SCOPED_TRACE(family.toStdString());
+        FamilyMenu* menu = app.form()->familyMenu();
+        QTest::mouseClick(menu->button(), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->recentMenu()->actions().size() == 2; }, 20000));
+        QAction* recent = nullptr;
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QStringLiteral("Recent families"))
+                recent = action;
+        }
+        ASSERT_NE(recent, nullptr);
+        QTest::mouseClick(menu->menu(), Qt::LeftButton, {}, menu->menu()->actionGeometry(recent).center());
+        settle();
+        ASSERT_TRUE(menu->recentMenu()->isVisible());
+
+        const QList<QAccessibleInterface*> named
+            = showingNamed(QAccessible::queryAccessibleInterface(app.window()), family);
+        ASSERT_EQ(named.size(), 1) << "only the recent family's row is on screen with that name";
+        EXPECT_EQ(named[0]->role(), QAccessible::MenuItem);
+        const QPoint at = app.window()->mapFromGlobal(named[0]->rect().center());
+        QWidget* under = app.window()->childAt(at);
+        ASSERT_EQ(under, menu->recentMenu()) << "nothing covers the row";
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(app.window(), at));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return app.form()->record().kinvoraVal.value(FamilyRecord::selfRow) == family; }, 20000));
+        EXPECT_FALSE(menu->isOpen());
+    }
+    EXPECT_EQ(app.form()->record().kinvoraVal.value(FamilyRecord::fatherRow), QString())
+        << "Bela's family has no father named";
 }
 
 } // namespace

@@ -57,9 +57,13 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.focused = m_view && button() && m_view->hasFocus() && m_view->focusedButton() == button()->tag;
+        // A chart under another screen is not there for a screen reader, whatever its
+        // buttons' last places were.
+        state.invisible = !m_view || !m_view->isVisible();
         const QRect shown = rect();
-        state.offscreen = !m_view || !QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size())
-                                          .intersects(shown);
+        state.offscreen = state.invisible
+            || !QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size())
+                    .intersects(shown);
         return state;
     }
     QRect rect() const override
