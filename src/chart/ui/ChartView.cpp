@@ -1,6 +1,8 @@
 #include "chart/ui/ChartView.h"
 #include "chart/ui/ChartViewAccessible.h"
 #include "core/AssetImages.h"
+#include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 #include "core/ScenePainter.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -13,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 #include <QPainter>
 #include <QScrollBar>
 #include <QScroller>
@@ -33,11 +36,9 @@ void ChartView::setScene(const ChartScene* scene)
     m_scene = scene;
     ++m_sceneRevision;
     m_focusIndex = -1;
-    m_fitted = true;
-    m_zoom = fittedZoom();
-    updateScrollRanges();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
-    viewport()->update();
+    m_bounds = measureBounds();
+    m_follow = Follow::FirstView;
+    applyFollow();
 }
 
 void ChartView::setBackdrop(const QColor& rootColor, const QString& pictureName)
@@ -52,35 +53,133 @@ void ChartView::setBackdrop(const QColor& rootColor, const QString& pictureName)
 
 double ChartView::fittedZoom() const
 {
-    const QRectF content = contentRect();
-    if (content.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
+    if (m_bounds.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
         return 1.0;
-    // The whole width on screen, but never so small that captions cannot be read.
-    const double fit = std::min(viewport()->width() / content.width(), viewport()->height() / content.height());
-    return std::clamp(fit, 0.45, 1.0);
+    const double fit = std::min(viewport()->width() / m_bounds.width(), viewport()->height() / m_bounds.height());
+    // Never larger than the chart's own size: a small family on a big screen stays in proportion.
+    return std::clamp(fit, minimumZoom, 1.0);
+}
+
+double ChartView::readableZoom()
+{
+    static const double captionPixels = ScenePainter::captionFont().pixelSize();
+    return minimumCaptionPixels / captionPixels;
+}
+
+QRectF ChartView::measureBounds() const
+{
+    if (!m_scene)
+        return {};
+    QRectF drawn;
+    for (const SceneView& v : m_scene->views)
+        drawn |= QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size);
+    for (const QRectF& line : m_scene->connectors)
+        drawn |= line.normalized();
+    // A little air around the outermost boxes. The scene's frame is not used: its
+    // margins are wide and uneven, so a view of it stands off-centre in empty space.
+    return drawn.isEmpty() ? QRectF() : drawn.adjusted(-margin, -margin, margin, margin);
 }
 
 void ChartView::setZoom(double zoom, const QPointF& anchor)
 {
     zoom = std::clamp(zoom, minimumZoom, maximumZoom);
-    m_fitted = false; // the user's zoom holds until the next chart
-    const QPointF at = anchor.x() < 0 ? QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0) : anchor;
-    const QPointF contentPoint = toContent(at);
+    m_follow = Follow::Centre; // the user's zoom holds until the next chart or Fit
+    const bool middle = anchor.x() < 0;
+    const QPointF contentPoint = toContent(middle ? viewportCentre() : anchor);
     m_zoom = zoom;
+    const bool placing = std::exchange(m_placing, true); // a scroll bar showing resizes within
     updateScrollRanges();
+    const QPointF at = middle ? viewportCentre() : anchor;
     // Keep the point under the fingers where it was.
     const QPointF moved = (contentPoint - contentRect().topLeft()) * m_zoom - at;
     horizontalScrollBar()->setValue(qRound(moved.x()));
     verticalScrollBar()->setValue(qRound(moved.y()));
+    m_placing = placing;
+    rememberCentre();
     viewport()->update();
 }
 
-QRectF ChartView::contentRect() const
+void ChartView::zoomIn() { setZoom(m_zoom * zoomStep); }
+
+void ChartView::zoomOut() { setZoom(m_zoom / zoomStep); }
+
+void ChartView::zoomToActualSize() { setZoom(1.0); }
+
+void ChartView::zoomToFit()
 {
-    if (!m_scene)
-        return {};
-    return m_scene->frame.normalized();
+    m_follow = Follow::Fit;
+    applyFollow();
 }
+
+QPointF ChartView::viewportCentre() const { return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0); }
+
+void ChartView::applyFollow()
+{
+    // Placing the chart can bring or take away scroll bars, which changes the room it has:
+    // placed again in the new room (it settles at once; a few passes at most).
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize room = viewport()->size();
+        applyFollowOnce();
+        if (viewport()->size() == room)
+            break;
+    }
+    viewport()->update();
+}
+
+void ChartView::applyFollowOnce()
+{
+    switch (m_follow) {
+    case Follow::FirstView: {
+        // The whole family when it can be read; otherwise readable, around the user.
+        m_firstViewFitted = fittedZoom() >= readableZoom();
+        if (m_firstViewFitted) {
+            showFitted();
+            break;
+        }
+        m_zoom = readableZoom();
+        const SceneView* user = nullptr;
+        if (m_scene) {
+            const QString self = PersonKey::record(RecordLayout::selfRow);
+            for (const SceneView& v : m_scene->views) {
+                if (v.kind == ViewKind::Box && v.person == self) {
+                    user = &v;
+                    break;
+                }
+            }
+        }
+        centreOn(user ? user->center : m_bounds.center());
+        rememberCentre();
+        break;
+    }
+    case Follow::Fit:
+        showFitted();
+        break;
+    case Follow::Centre:
+        centreOn(m_centre); // what the user chose to look at, even where a size held it off
+        break;
+    }
+}
+
+void ChartView::showFitted()
+{
+    m_zoom = fittedZoom();
+    centreOn(m_bounds.center());
+    rememberCentre();
+}
+
+void ChartView::centreOn(const QPointF& contentPoint)
+{
+    const bool placing = std::exchange(m_placing, true); // a scroll bar showing resizes within
+    updateScrollRanges();
+    const QPointF scroll = (contentPoint - contentRect().topLeft()) * m_zoom - viewportCentre();
+    horizontalScrollBar()->setValue(qRound(scroll.x()));
+    verticalScrollBar()->setValue(qRound(scroll.y()));
+    m_placing = placing;
+}
+
+void ChartView::rememberCentre() { m_centre = toContent(viewportCentre()); }
+
+QRectF ChartView::contentRect() const { return m_bounds; }
 
 QPointF ChartView::contentOrigin() const
 {
@@ -119,10 +218,23 @@ std::optional<qint64> ChartView::buttonAt(const QPointF& viewportPoint) const
 void ChartView::updateScrollRanges()
 {
     const QRectF content = contentRect();
-    horizontalScrollBar()->setRange(0, std::max(0, qCeil(content.width() * m_zoom) - viewport()->width()));
-    verticalScrollBar()->setRange(0, std::max(0, qCeil(content.height() * m_zoom) - viewport()->height()));
+    // A chart fitted to the viewport is not a pixel larger through rounding (which would
+    // bring a scroll bar, shrink the viewport and fit again).
+    const auto extent = [](double length) { return qCeil(length - 0.01); };
+    horizontalScrollBar()->setRange(0, std::max(0, extent(content.width() * m_zoom) - viewport()->width()));
+    verticalScrollBar()->setRange(0, std::max(0, extent(content.height() * m_zoom) - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
+    if (!m_layingOut) {
+        // Scroll bars come and go now rather than later, so what is placed next is
+        // placed in the viewport's final size.
+        m_layingOut = true;
+        const QSize before = viewport()->size();
+        setViewportMargins(0, 0, 0, 0);
+        if (viewport()->size() != before)
+            updateScrollRanges();
+        m_layingOut = false;
+    }
 }
 
 void ChartView::paintEvent(QPaintEvent* event)
@@ -340,23 +452,37 @@ const QPixmap& ChartView::background(const QSize& size)
 void ChartView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_fitted)
-        m_zoom = fittedZoom();
-    updateScrollRanges();
+    // A scroll bar coming or going leaves what the user scrolled to where it was;
+    // a new window size keeps the middle of the view in the middle.
+    const bool scrollBarsOnly = size() == m_areaSize;
+    m_areaSize = size();
+    if (m_follow == Follow::Centre && scrollBarsOnly) {
+        const bool placing = std::exchange(m_placing, true);
+        updateScrollRanges();
+        m_placing = placing;
+        return;
+    }
+    applyFollow();
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Double tap: between the fitted view and the chart's own size.
-    m_fitted = false;
-    const double fitted = fittedZoom();
-    setZoom(qFuzzyCompare(m_zoom, fitted) ? 1.0 : fitted, event->position());
+    // A double click on a photo button is two taps on it, not a zoom.
+    if (buttonAt(event->position())) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    // On empty space: fit the chart; on the fitted chart, zoom in where it was clicked.
+    if (isFitted() && qFuzzyCompare(m_zoom, fittedZoom()))
+        setZoom(std::max(1.0, 2 * m_zoom), event->position());
+    else
+        zoomToFit();
+    event->accept();
 }
 
 void ChartView::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
-        m_fitted = false;
         setZoom(m_zoom * std::pow(1.0015, event->angleDelta().y()), event->position());
         event->accept();
         return;
@@ -369,15 +495,35 @@ bool ChartView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Gesture) {
         auto* gestures = static_cast<QGestureEvent*>(event);
         if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
-            m_fitted = false;
             setZoom(m_zoom * pinch->scaleFactor(), viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        // A touchpad's pinch arrives as a native zoom gesture: a change of scale by `value`.
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            setZoom(m_zoom * (1 + gesture->value()), gesture->position());
+            return true;
+        }
+        if (gesture->gestureType() == Qt::SmartZoomNativeGesture) {
+            zoomToFit();
             return true;
         }
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void ChartView::scrollContentsBy(int, int) { viewport()->update(); }
+void ChartView::scrollContentsBy(int, int)
+{
+    if (!m_placing) {
+        // The user scrolled: a resize from now on keeps what they look at.
+        if (m_follow == Follow::FirstView)
+            m_follow = m_firstViewFitted ? Follow::Fit : Follow::Centre;
+        rememberCentre();
+    }
+    viewport()->update();
+}
 
 void ChartView::mousePressEvent(QMouseEvent* event)
 {

@@ -24,8 +24,10 @@ public:
     // Prepares the pictures for the current size in the background, so choosing
     // one of them shows at once.
     void warmPictures(const QStringList& pictureNames);
-    // The chart's area in content coordinates: the measured frame of the scene.
+    // The chart's area in content coordinates: what it draws (boxes, captions,
+    // connectors) with a margin around. The scroll range covers it.
     QRectF contentRect() const;
+    static constexpr double margin = 20;
     // Content point shown at a viewport point.
     QPointF toContent(const QPointF& viewportPoint) const;
     // Viewport point showing a content point.
@@ -33,12 +35,29 @@ public:
     // The tag of the topmost photo button at a viewport point.
     std::optional<qint64> buttonAt(const QPointF& viewportPoint) const;
 
-    // Zoom: 1 shows the chart at its own size. The chart opens fitted to the screen.
+    // Zoom: 1 shows the chart at its own size. Only the view changes; the scene is
+    // never touched, so captures and saved pictures stay as they are.
+    //
+    // The first view of a chart is fitted to the window when the whole chart fits with
+    // captions readable; otherwise it is at the smallest readable zoom, centred on the
+    // user's box. Resizing keeps a fitted view fitted and a zoomed view on its centre.
     double zoom() const { return m_zoom; }
+    // The user's zoom around a viewport point (the middle by default).
     void setZoom(double zoom, const QPointF& anchor = QPointF(-1, -1));
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+    void zoomToFit();
+    // The zoom that shows the whole chart, never above its own size.
     double fittedZoom() const;
-    static constexpr double minimumZoom = 0.2;
+    // The smallest zoom at which captions are `minimumCaptionPixels` high on screen.
+    static double readableZoom();
+    // Follows the window's size as the fitted view.
+    bool isFitted() const { return m_follow == Follow::Fit || (m_follow == Follow::FirstView && m_firstViewFitted); }
+    static constexpr double minimumZoom = 0.1;
     static constexpr double maximumZoom = 3.0;
+    static constexpr double zoomStep = 1.25;
+    static constexpr double minimumCaptionPixels = 9;
     // Backdrops up to this side scroll with the chart; larger charts keep it still.
     static constexpr int maxScrollingBackdrop = 4096;
 
@@ -76,6 +95,13 @@ private:
     QSize backgroundSize() const;
     QSize pictureSize(const QString& pictureName, const QSize& area) const;
     QPointF contentOrigin() const;
+    QPointF viewportCentre() const;
+    void applyFollow();
+    void applyFollowOnce();
+    void showFitted();
+    void centreOn(const QPointF& contentPoint);
+    void rememberCentre();
+    QRectF measureBounds() const;
 
     const ChartScene* m_scene = nullptr;
     quint64 m_sceneRevision = 0;
@@ -86,6 +112,15 @@ private:
     QColor m_rootColor = Qt::white;
     QString m_pictureName;
     bool m_backgroundStale = true;
-    bool m_fitted = true; // follows the screen's size until the user zooms
+    // What a resize keeps: the first view's rule until the user zooms or scrolls, then
+    // the fitted view, or the content point in the middle of the screen.
+    enum class Follow { FirstView, Fit, Centre };
+    Follow m_follow = Follow::FirstView;
+    bool m_firstViewFitted = true;
+    bool m_placing = false; // scrolling done here, not by the user
+    bool m_layingOut = false;
+    QPointF m_centre; // content point in the middle of the viewport
+    QRectF m_bounds;
+    QSize m_areaSize; // the widget's own size, apart from its scroll bars
     int m_focusIndex = -1; // into buttonsInReadingOrder()
 };

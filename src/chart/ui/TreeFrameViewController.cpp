@@ -11,6 +11,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Theme.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
@@ -98,6 +99,7 @@ void TreeFrameViewController::viewDidLoad()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_chartView);
     m_chartView->setScene(&m_scene);
+    addZoomShortcuts();
     // The background as the build leaves it: a picture, or the root view in the choice's colour.
     if (BackgroundCatalog::isPicture(selectimageName))
         setPaperImage(selectimageName);
@@ -132,6 +134,24 @@ void TreeFrameViewController::viewDidLoad()
             m_family->setPhoto(person, photo);
         emit familyChanged();
     });
+}
+
+void TreeFrameViewController::addZoomShortcuts()
+{
+    // On the screen, not the chart view: the keys work wherever the keyboard is on the
+    // chart screen (its bar buttons, the menu), and only while the chart is on top.
+    const auto add = [this](const QString& name, const QList<QKeySequence>& keys, void (ChartView::*zoom)()) {
+        auto* action = new QAction(name, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, m_chartView, zoom);
+        addAction(action);
+    };
+    add(tr("Zoom In"), { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) }, &ChartView::zoomIn);
+    add(tr("Zoom Out"), { QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore) }, &ChartView::zoomOut);
+    add(tr("Actual Size"), { QKeySequence(Qt::CTRL | Qt::Key_0) }, &ChartView::zoomToActualSize);
+    add(tr("Fit"), { QKeySequence(Qt::CTRL | Qt::Key_9), QKeySequence(Qt::Key_F) }, &ChartView::zoomToFit);
 }
 
 void TreeFrameViewController::resizeEvent(QResizeEvent* event)

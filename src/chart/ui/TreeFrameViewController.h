@@ -98,6 +98,9 @@ private:
     void setPaperImage(const QString& pictureName);
     void setRootColor(const QColor& color);
     void layoutOverlays();
+    // Ctrl++ / Ctrl+= zoom in, Ctrl+- zooms out, Ctrl+0 shows the chart at its own size,
+    // Ctrl+9 or F fits it to the window.
+    void addZoomShortcuts();
     void resetModel();
 
     std::shared_ptr<FamilyDocument> m_family;
