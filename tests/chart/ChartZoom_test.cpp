@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QtMath>
+
 namespace {
 
 FamilyFixture smallFamily()
@@ -382,6 +384,45 @@ TEST_F(ChartZoom, ZoomChangesNeitherTheSceneNorTheCapture)
     EXPECT_EQ(again.scale, capture.scale);
     EXPECT_EQ(again.imageC.size(), capture.imageC.size());
     EXPECT_TRUE(again.imageC == capture.imageC) << "the picture of the chart is the same";
+}
+
+// The picture behind the chart after a zoom: stretched at once, drawn sharp at the new
+// size in the background; a choice made meanwhile is not overwritten by it.
+TEST_F(ChartZoom, APictureBehindTheChartIsDrawnAgainForTheNewZoomAndANewerChoiceWins)
+{
+    open(largestFamily());
+    const auto drawnFor = [&] {
+        // What the screen shows now: the size the backdrop behind it was drawn for.
+        view()->viewport()->grab();
+        return view()->backdropSize();
+    };
+    const auto waitFor = [&](const QSize& size) {
+        for (int i = 0; i < 500 && drawnFor() != size; ++i)
+            QTest::qWait(10);
+        return drawnFor();
+    };
+    const auto wanted = [&] {
+        const QSizeF chart = view()->contentRect().size() * view()->zoom();
+        return QSize(std::max(view()->viewport()->width(), qCeil(chart.width())),
+            std::max(view()->viewport()->height(), qCeil(chart.height())));
+    };
+    view()->setBackdrop(Qt::white, QStringLiteral("background_two.png"));
+    ASSERT_EQ(drawnFor(), wanted()) << "a new choice is drawn at once";
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        type(QKeySequence(QStringLiteral("Ctrl++")));
+        EXPECT_EQ(waitFor(wanted()), wanted()) << "drawn sharp for the new zoom";
+    }
+    // Zoom, then at once another picture: the one drawn for the old choice comes too late.
+    type(QKeySequence(QStringLiteral("Ctrl++")));
+    drawnFor();
+    view()->setBackdrop(Qt::white, QStringLiteral("background_three.png"));
+    const QRgb chosen = view()->viewport()->grab().toImage().pixel(2, 2);
+    QTest::qWait(300);
+    settle();
+    EXPECT_EQ(drawnFor(), wanted());
+    EXPECT_EQ(view()->viewport()->grab().toImage().pixel(2, 2), chosen) << "the newer choice stays on screen";
+    ASSERT_NE(chosen, QColor(Qt::white).rgb()) << "the probe lies on the picture";
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QApplication>
+#include <QPointer>
+
 #include <QAccessible>
 #include <QGestureEvent>
 #include <QKeyEvent>
@@ -48,6 +51,7 @@ void ChartView::setBackdrop(const QColor& rootColor, const QString& pictureName)
     m_rootColor = rootColor;
     m_pictureName = pictureName;
     m_backgroundStale = true;
+    ++m_backdropGeneration;
     viewport()->update();
 }
 
@@ -247,10 +251,15 @@ void ChartView::paintEvent(QPaintEvent* event)
     // The background lies behind the whole scrollable area and scrolls with it.
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QSize behind = backgroundSize();
-    if (behind.width() <= maxScrollingBackdrop && behind.height() <= maxScrollingBackdrop)
-        painter.drawPixmap(-scroll, background(behind));
-    else // a chart of thousands of people: the backdrop stays put rather than take gigabytes
-        painter.drawPixmap(0, 0, background(viewport()->size()));
+    if (m_pictureName.isEmpty()) {
+        painter.fillRect(viewport()->rect(), m_rootColor);
+    } else if (behind.width() <= maxScrollingBackdrop && behind.height() <= maxScrollingBackdrop) {
+        const QPixmap& picture = background(behind);
+        painter.drawPixmap(QRectF(-scroll, QSizeF(behind)), picture, QRectF(picture.rect()));
+    } else { // a chart of thousands of people: the backdrop stays put rather than take gigabytes
+        const QPixmap& picture = background(viewport()->size());
+        painter.drawPixmap(QRectF(viewport()->rect()), picture, QRectF(picture.rect()));
+    }
 
     painter.translate(contentOrigin());
     painter.scale(m_zoom, m_zoom);
@@ -428,25 +437,73 @@ QSize ChartView::backgroundSize() const
         std::max(viewport()->height(), qCeil(content.height() * m_zoom)));
 }
 
+QImage ChartView::drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
+    const QSize& pictureSize)
+{
+    QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop.setDevicePixelRatio(ratio);
+    backdrop.fill(rootColor);
+    // The picture comes from the shared cache, drawn once per size.
+    const QImage picture = AssetImages::image(pictureName, pictureSize);
+    if (!picture.isNull()) {
+        QPainter painter(&backdrop);
+        const QRectF area(QPointF(0, 0), size);
+        painter.drawImage(area, picture, ScenePainter::aspectFillSource(picture.size(), area.size() * ratio));
+    }
+    return backdrop;
+}
+
 const QPixmap& ChartView::background(const QSize& size)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_backgroundStale || m_background.deviceIndependentSize().toSize() != size) {
-        m_background = QPixmap(size * ratio);
-        m_background.setDevicePixelRatio(ratio);
-        m_background.fill(m_rootColor);
-        if (!m_pictureName.isEmpty()) {
-            // The picture comes from the shared cache, drawn once per size.
-            const QImage picture = AssetImages::image(m_pictureName, pictureSize(m_pictureName, size));
-            if (!picture.isNull()) {
-                QPainter painter(&m_background);
-                const QRectF area(QPointF(0, 0), size);
-                painter.drawImage(area, picture, ScenePainter::aspectFillSource(picture.size(), area.size() * ratio));
-            }
-        }
+    if (m_backgroundStale || m_background.isNull()) {
+        // A new choice shows at once (warmPictures has usually drawn it already).
+        m_background = QPixmap::fromImage(
+            drawBackdrop(size, devicePixelRatioF(), m_rootColor, m_pictureName, pictureSize(m_pictureName, size)));
+        m_backgroundSize = size;
         m_backgroundStale = false;
+        ++m_backdropGeneration;
+    } else if (m_backgroundSize != size) {
+        // A zoom or resize step: drawing the picture at a new size takes longer than a
+        // frame, so the one at hand is stretched until the sharp one arrives.
+        requestBackdrop(size);
     }
     return m_background;
+}
+
+void ChartView::requestBackdrop(const QSize& size)
+{
+    m_wantedBackgroundSize = size;
+    if (m_backdropInFlight)
+        return; // the latest wish is taken up when the one being drawn arrives
+    m_backdropInFlight = true;
+    QPointer<ChartView> self(this);
+    const quint64 generation = m_backdropGeneration;
+    const qreal ratio = devicePixelRatioF();
+    const QColor rootColor = m_rootColor;
+    const QString name = m_pictureName;
+    const QSize pixels = pictureSize(name, size);
+    (void)QtConcurrent::run([=] {
+        QImage backdrop = drawBackdrop(size, ratio, rootColor, name, pixels);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, size, backdrop = std::move(backdrop)]() mutable {
+                if (self)
+                    self->backdropArrived(generation, size, std::move(backdrop));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ChartView::backdropArrived(quint64 generation, const QSize& size, QImage backdrop)
+{
+    m_backdropInFlight = false;
+    if (generation != m_backdropGeneration || m_backgroundStale)
+        return; // another choice came meanwhile; it was drawn when chosen
+    m_background = QPixmap::fromImage(std::move(backdrop));
+    m_backgroundSize = size;
+    viewport()->update();
+    if (m_wantedBackgroundSize != size)
+        requestBackdrop(m_wantedBackgroundSize);
 }
 
 void ChartView::resizeEvent(QResizeEvent* event)

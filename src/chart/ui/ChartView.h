@@ -21,6 +21,9 @@ public:
     // (empty for none) scaled to fill keeping its aspect ratio.
     void setBackdrop(const QColor& rootColor, const QString& pictureName);
     QString backdropPicture() const { return m_pictureName; }
+    // The size (in points) the backdrop on screen was drawn for. After a zoom or resize
+    // the one at hand is stretched while the new size is drawn in the background.
+    QSize backdropSize() const { return m_backgroundSize; }
     // Prepares the pictures for the current size in the background, so choosing
     // one of them shows at once.
     void warmPictures(const QStringList& pictureNames);
@@ -92,6 +95,10 @@ private:
     void announceFocus();
     void updateScrollRanges();
     const QPixmap& background(const QSize& size);
+    void requestBackdrop(const QSize& size);
+    void backdropArrived(quint64 generation, const QSize& size, QImage backdrop);
+    static QImage drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
+        const QSize& pictureSize);
     QSize backgroundSize() const;
     QSize pictureSize(const QString& pictureName, const QSize& area) const;
     QPointF contentOrigin() const;
@@ -112,6 +119,10 @@ private:
     QColor m_rootColor = Qt::white;
     QString m_pictureName;
     bool m_backgroundStale = true;
+    QSize m_backgroundSize; // what m_background was drawn for, in points
+    QSize m_wantedBackgroundSize;
+    bool m_backdropInFlight = false;
+    quint64 m_backdropGeneration = 0; // a new choice makes pictures being drawn for the old one stale
     // What a resize keeps: the first view's rule until the user zooms or scrolls, then
     // the fitted view, or the content point in the middle of the screen.
     enum class Follow { FirstView, Fit, Centre };
