@@ -22,7 +22,7 @@ AlertSheet* AlertSheet::show(QWidget* over, const Alert& alert)
     sheet->raise();
     // The keyboard starts on the first action, so Return takes it and Tab stays in the card.
     if (sheet->m_firstButton)
-        sheet->m_firstButton->setFocus(Qt::OtherFocusReason);
+        sheet->m_firstButton->setFocus(Qt::TabFocusReason);
     return sheet;
 }
 

@@ -38,8 +38,7 @@ protected:
 
 bool isKeyboardReason(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
-        || reason == Qt::OtherFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace
@@ -117,7 +116,8 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (isKeyboardReason(static_cast<QFocusEvent*>(event)->reason()) && !widget->isWindow())
+        if (isKeyboardReason(static_cast<QFocusEvent*>(event)->reason()) && !widget->isWindow()
+            && !widget->property(drawsOwnFocusProperty).toBool())
             showRing(widget);
         else
             showRing(nullptr);

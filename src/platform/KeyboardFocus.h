@@ -22,6 +22,10 @@ public:
     // Whether Tab may stop on this widget now.
     static bool takesTab(const QWidget* widget);
 
+    // A widget with this property set draws where the keyboard is inside it (a view of
+    // painted items), so it wears no ring of its own.
+    static constexpr const char* drawsOwnFocusProperty = "kinvoraDrawsOwnFocus";
+
     // The ring's widget while one is shown (for tests); nullptr otherwise.
     static QWidget* ring();
 

@@ -51,6 +51,7 @@ ModalLayer::ModalLayer(QWidget* layer)
     , m_layer(layer)
     , m_window(layer->parentWidget())
     , m_focus(QApplication::focusWidget())
+    , m_focusRinged(m_focus && KeyboardFocus::ring() && KeyboardFocus::ring()->parentWidget() == m_focus)
 {
     for (QObject* child : m_window->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
@@ -128,7 +129,7 @@ void ModalLayer::uncover()
     }
     delete m_picture;
     if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
-        m_focus->setFocus(Qt::OtherFocusReason);
+        m_focus->setFocus(m_focusRinged ? Qt::TabFocusReason : Qt::OtherFocusReason);
     m_window = nullptr;
     deleteLater();
 }

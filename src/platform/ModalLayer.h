@@ -31,6 +31,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_picture;
     QPointer<QWidget> m_focus;
+    bool m_focusRinged; // the keyboard had put it there: it gets its ring back
     QList<QPointer<QWidget>> m_beneath; // in stacking order, bottom first
     QPixmap m_seen;
 };

@@ -197,6 +197,11 @@ void TableView::layoutVisibleCells(bool reconfigure)
             cell->setParent(viewport());
             cell->setGeometry(0, rowsTop + row * m_rowHeight - scrollY, width, m_rowHeight);
             cell->setSeparatorVisible(row != rows - 1 || m_separatorsBelowLastRow);
+            // A cell made while the viewport had its updates held (a hidden table laid out
+            // during a scroll-range change) keeps them held after the viewport lets go, and
+            // is never drawn: it follows the viewport again here.
+            if (viewport()->updatesEnabled() && !cell->updatesEnabled())
+                cell->setUpdatesEnabled(true);
             cell->show();
             m_visible.append({ path, cell });
         }

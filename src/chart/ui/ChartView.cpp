@@ -4,6 +4,7 @@
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
 #include "core/ScenePainter.h"
+#include "platform/KeyboardFocus.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -32,6 +33,7 @@ ChartView::ChartView(QWidget* parent)
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     viewport()->grabGesture(Qt::PinchGesture);
     ChartViewAccessible::install();
+    setProperty(KeyboardFocus::drawsOwnFocusProperty, true);
 }
 
 void ChartView::setScene(const ChartScene* scene)

@@ -237,7 +237,7 @@ bool TreeFrameViewController::pressEscapeButton()
     if (m_hidetable && m_hidetable->isVisible()) {
         didTapOption();
         if (QWidget* option = navigationItem().rightButton)
-            option->setFocus(Qt::OtherFocusReason);
+            option->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (m_collectionView && m_collectionView->isVisible()) {

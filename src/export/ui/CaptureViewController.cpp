@@ -171,7 +171,7 @@ bool CaptureViewController::pressEscapeButton()
     // Esc closes the open list first, then leaves the preview.
     if (tableView && tableView->isVisible()) {
         tableView->hide();
-        optionButton->setFocus(Qt::OtherFocusReason);
+        optionButton->setFocus(Qt::TabFocusReason);
         return true;
     }
     return ViewController::pressEscapeButton();
