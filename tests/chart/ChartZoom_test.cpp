@@ -109,6 +109,14 @@ protected:
         QTest::keySequence(to, keys);
         settle();
     }
+    // A double click as the window system sends it: two clicks in quick succession
+    // (QTest's double click leaves out the releases a tap is told by).
+    void doubleClick(const QPoint& at)
+    {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
     void resizeWindow(const QSize& size)
     {
         app.window()->resize(size);
@@ -346,16 +354,20 @@ TEST_F(ChartZoom, CtrlWheelZoomsAboutThePointerAndDoubleClickFits)
     const double zoomed = view()->zoom();
     const SceneView* button = chart->scene().find(ViewKind::Button, 71);
     ASSERT_NE(button, nullptr);
-    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->toViewport(button->center).toPoint());
+    doubleClick(view()->toViewport(button->center).toPoint());
     EXPECT_DOUBLE_EQ(view()->zoom(), zoomed);
-    // On empty space: fit; again, on the fitted chart: closer, where it was clicked.
+    // Taps apart, or a tap on a button then one on empty space, are no double tap.
     const QPoint empty(4, 4);
     ASSERT_FALSE(view()->buttonAt(empty));
-    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, empty);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, empty);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, empty + QPoint(200, 0));
+    EXPECT_DOUBLE_EQ(view()->zoom(), zoomed);
+    // On empty space: fit; again, on the fitted chart: closer, where it was clicked.
+    doubleClick(empty);
     EXPECT_TRUE(view()->isFitted());
     EXPECT_DOUBLE_EQ(view()->zoom(), view()->fittedZoom());
     EXPECT_TRUE(everyBoxShown());
-    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, empty);
+    doubleClick(empty);
     EXPECT_FALSE(view()->isFitted());
     EXPECT_GT(view()->zoom(), view()->fittedZoom());
 }

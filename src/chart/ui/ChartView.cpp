@@ -524,19 +524,13 @@ void ChartView::resizeEvent(QResizeEvent* event)
     applyFollow();
 }
 
-void ChartView::mouseDoubleClickEvent(QMouseEvent* event)
+void ChartView::doubleTap(const QPointF& at)
 {
-    // A double click on a photo button is two taps on it, not a zoom.
-    if (buttonAt(event->position())) {
-        QAbstractScrollArea::mouseDoubleClickEvent(event);
-        return;
-    }
-    // On empty space: fit the chart; on the fitted chart, zoom in where it was clicked.
+    // On the fitted chart: closer, where it was tapped; otherwise back to the fitted view.
     if (isFitted() && qFuzzyCompare(m_zoom, fittedZoom()))
-        setZoom(std::max(1.0, 2 * m_zoom), event->position());
+        setZoom(std::max(1.0, 2 * m_zoom), at);
     else
         zoomToFit();
-    event->accept();
 }
 
 void ChartView::wheelEvent(QWheelEvent* event)
@@ -594,8 +588,23 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mouseReleaseEvent(event);
     // A tap, not the end of a drag.
-    if ((event->position() - m_pressPosition).manhattanLength() > 8)
+    if ((event->position() - m_pressPosition).manhattanLength() > 8) {
+        m_lastTap.invalidate();
         return;
-    if (const auto tag = buttonAt(event->position()))
+    }
+    if (const auto tag = buttonAt(event->position())) {
+        m_lastTap.invalidate();
         emit buttonPressed(*tag);
+        return;
+    }
+    // Two taps on empty space: a double tap. Told from taps, not from double-click
+    // events, which the kinetic scroller turns into plain presses.
+    if (m_lastTap.isValid() && m_lastTap.elapsed() <= QApplication::doubleClickInterval()
+        && (event->position() - m_lastTapPosition).manhattanLength() <= 16) {
+        m_lastTap.invalidate();
+        doubleTap(event->position());
+        return;
+    }
+    m_lastTap.start();
+    m_lastTapPosition = event->position();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPixmap>
 
 // Shows a chart scene over its background, scrolled by drag (kinetic) or wheel.
@@ -44,6 +45,7 @@ public:
     // The first view of a chart is fitted to the window when the whole chart fits with
     // captions readable; otherwise it is at the smallest readable zoom, centred on the
     // user's box. Resizing keeps a fitted view fitted and a zoomed view on its centre.
+    // A double tap or click on empty space fits the chart; on the fitted chart it zooms in.
     double zoom() const { return m_zoom; }
     // The user's zoom around a viewport point (the middle by default).
     void setZoom(double zoom, const QPointF& anchor = QPointF(-1, -1));
@@ -81,7 +83,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -105,6 +106,7 @@ private:
     QPointF viewportCentre() const;
     void applyFollow();
     void applyFollowOnce();
+    void doubleTap(const QPointF& at);
     void showFitted();
     void centreOn(const QPointF& contentPoint);
     void rememberCentre();
@@ -113,6 +115,8 @@ private:
     const ChartScene* m_scene = nullptr;
     quint64 m_sceneRevision = 0;
     QPointF m_pressPosition;
+    QElapsedTimer m_lastTap; // the last tap on empty space, for double taps
+    QPointF m_lastTapPosition;
     double m_zoom = 1.0;
     // Pictures take tens of milliseconds to draw: kept until the choice or size changes.
     QPixmap m_background;
