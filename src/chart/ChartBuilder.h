@@ -3,18 +3,21 @@
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QList>
 #include <QSizeF>
 #include <QStringList>
 
-// The four values the entry form hands to the chart, plus the geometry of the
+// The four values the entry form hands to the chart, the mother's side, plus the geometry of the
 // screen before the build and the background choice.
 struct ChartInput {
     QStringList kinvoraArr;
     QList<QStringList> fatherSibling;
     qint64 sibling = 0;
     qint64 child = 0;
+    // The mother's side; when empty the chart is the one the four values alone give.
+    MotherSide motherSide;
     QSizeF rootSize { 390, 844 };
     QSizeF contentSize { 390, 844 };
     QString selectimageName = BackgroundCatalog::initialChoice;

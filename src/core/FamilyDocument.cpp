@@ -1,5 +1,6 @@
 #include "core/FamilyDocument.h"
 #include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 #include <QStringList>
 
@@ -55,10 +56,30 @@ QString recordRole(const FamilyRecord& record, qsizetype row)
     return QString();
 }
 
+// The roles of an uncle/aunt entry's people; the mother's side has its own, so a photo
+// never moves from one side to the other.
+FamilyDocument::Place entryPlace(const QStringList& entry, qsizetype index, bool maternal)
+{
+    if (index == RecordLayout::uncleNameIndex)
+        return { maternal ? QStringLiteral("mother's sibling") : QStringLiteral("uncle"), {} };
+    if (index == RecordLayout::uncleSpouseIndex && entry.size() > RecordLayout::uncleSpouseIndex)
+        return { maternal ? QStringLiteral("mother's sibling's spouse") : QStringLiteral("uncle's spouse"), entry[0] };
+    if (index >= RecordLayout::firstCousinIndex && index < entry.size())
+        return { maternal ? QStringLiteral("maternal cousin") : QStringLiteral("cousin"), entry[0] };
+    return {};
+}
+
 } // namespace
 
 QString FamilyDocument::nameOf(const QString& person) const
 {
+    if (const MaternalKey::Parsed maternal = MaternalKey::parse(person); maternal.valid) {
+        if (maternal.grandParent)
+            return maternal.grandFather ? motherSide.grandFather : motherSide.grandMother;
+        if (maternal.sibling >= motherSide.siblings.size())
+            return QString();
+        return motherSide.siblings[maternal.sibling].value(maternal.entryIndex);
+    }
     const ParsedKey key = parse(person);
     if (key.first < 0)
         return QString();
@@ -72,6 +93,13 @@ QString FamilyDocument::nameOf(const QString& person) const
 
 FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
 {
+    if (const MaternalKey::Parsed maternal = MaternalKey::parse(person); maternal.valid) {
+        if (maternal.grandParent)
+            return { maternal.grandFather ? QStringLiteral("maternal grandfather") : QStringLiteral("maternal grandmother"), {} };
+        if (maternal.sibling >= motherSide.siblings.size())
+            return {};
+        return entryPlace(motherSide.siblings[maternal.sibling], maternal.entryIndex, true);
+    }
     const ParsedKey key = parse(person);
     if (key.first < 0)
         return {};
@@ -79,14 +107,7 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
         return { key.first < record.kinvoraVal.size() ? recordRole(record, key.first) : QString(), {} };
     if (key.first >= record.finalArraySibling.size())
         return {};
-    const QStringList& entry = record.finalArraySibling[key.first];
-    if (key.second == 0)
-        return { QStringLiteral("uncle"), {} };
-    if (key.second == 2 && entry.size() > 2)
-        return { QStringLiteral("uncle's spouse"), entry[0] };
-    if (key.second >= 3 && key.second < entry.size())
-        return { QStringLiteral("cousin"), entry[0] };
-    return {};
+    return entryPlace(record.finalArraySibling[key.first], key.second, false);
 }
 
 bool FamilyDocument::isStillThere(const Photo& photo, const QString& person) const
@@ -127,6 +148,12 @@ void FamilyDocument::dropPhotosOfAbsentPeople()
     for (qsizetype j = 0; j < record.finalArraySibling.size(); ++j) {
         for (qsizetype k = 0; k < record.finalArraySibling[j].size(); ++k)
             keys.append(PersonKey::uncle(j, k));
+    }
+    keys.append(MaternalKey::grandFather());
+    keys.append(MaternalKey::grandMother());
+    for (qsizetype j = 0; j < motherSide.siblings.size(); ++j) {
+        for (qsizetype k = 0; k < motherSide.siblings[j].size(); ++k)
+            keys.append(MaternalKey::sibling(j, k));
     }
     for (const Photo& photo : std::as_const(moved)) {
         if (photo.name.isEmpty() || photo.place.role.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QHash>
 #include <QImage>
@@ -17,7 +18,7 @@ struct FamilyDocument {
     // "cousin" of the uncle or aunt named `uncle`, ...
     struct Place {
         QString role; // empty: the key names no one
-        QString uncle; // for an uncle's or aunt's spouse and children: the uncle's or aunt's name
+        QString uncle; // for an uncle's or aunt's spouse and children (either side): the uncle's or aunt's name
         bool operator==(const Place&) const = default;
     };
     struct Photo {
@@ -27,6 +28,8 @@ struct FamilyDocument {
     };
 
     FamilyRecord record;
+    // The mother's parents and her brothers and sisters; empty in a family without them.
+    MotherSide motherSide;
     QString background = BackgroundCatalog::initialChoice;
     QHash<QString, Photo> photos; // person key -> photo
 

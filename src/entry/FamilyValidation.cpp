@@ -41,3 +41,16 @@ std::optional<QString> validateUncleEntries(const QList<QStringList>& entries)
     }
     return std::nullopt;
 }
+
+std::optional<QString> validateMotherSide(const FamilyRecord& record, const MotherSide& side)
+{
+    if (!record.kinvoraVal.value(FamilyRecord::motherRow).isEmpty())
+        return std::nullopt;
+    if (!side.grandFather.isEmpty())
+        return ValidationMessage::motherForHerFather;
+    if (!side.grandMother.isEmpty())
+        return ValidationMessage::motherForHerMother;
+    if (!side.siblings.isEmpty())
+        return ValidationMessage::motherNameRequired;
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ inline const QString fatherNameRequired = QStringLiteral("Father Name is Require
 inline const QString uncleLimit = QStringLiteral("The maximum limit of father sibling 4");
 inline const QString cousinLimit = QStringLiteral("Maximum child limit 4");
 inline const QString uncleSpouseRequired = QStringLiteral("Wife Name is Required");
+inline const QString motherNameRequired = QStringLiteral("Mother Name is Required");
+inline const QString motherForHerFather = QStringLiteral("Mother is required, if her father is filled");
+inline const QString motherForHerMother = QStringLiteral("Mother is required, if her mother is filled");
 } // namespace ValidationMessage
 
 // The main form's rules in their order; the first that fails gives the message.
@@ -29,3 +33,7 @@ std::optional<QString> validateUncleEntry(const QStringList& entry);
 
 // validateUncleEntry over every entry, in order.
 std::optional<QString> validateUncleEntries(const QList<QStringList>& entries);
+
+// The mother's side needs the mother: her father, her mother, then her brothers and
+// sisters, in that order. The entries' own rules are validateUncleEntries'.
+std::optional<QString> validateMotherSide(const FamilyRecord& record, const MotherSide& side);

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -121,8 +122,12 @@ public:
         if (fatherNeeded && record.kinvoraVal[FamilyRecord::fatherRow].isEmpty())
             fillUnknown(FamilyRecord::fatherRow, tr("the father of %1").arg(label(self)));
 
+        const QString fatherSide = tr("a brother or sister of the father");
         for (qsizetype j = 0; j < uncles.size(); ++j)
-            record.finalArraySibling.append(uncleEntry(j, uncles[j], older));
+            record.finalArraySibling.append(
+                uncleEntry(uncles[j], older, fatherSide, [j](qsizetype k) { return PersonKey::uncle(j, k); }));
+
+        mapMotherSide(self, mother, older + QSet<Person>(uncles.begin(), uncles.end()));
 
         if (!m_missing.isEmpty()) {
             QStringList shown = m_missing.mid(0, listedInNote);
@@ -136,6 +141,52 @@ public:
     }
 
 private:
+    // The mother's birth family, as the father's: her parents, then her brothers and
+    // sisters (none of the people already placed) with their first spouse and children.
+    void mapMotherSide(Person self, Person mother, const QSet<Person>& placed)
+    {
+        Family motherBirth = mother ? birthFamily(mother) : nullptr;
+        if (!motherBirth)
+            return;
+        Person grandFather = partner(motherBirth->husbands, motherBirth);
+        Person grandMother = partner(motherBirth->wives, motherBirth);
+        for (Person* grandParent : { &grandFather, &grandMother }) {
+            if (*grandParent && placed.contains(*grandParent)) {
+                // Her parent already stands elsewhere in the chart (self, a parent, a grandparent).
+                if (*grandParent == self || *grandParent == mother)
+                    cycle(*grandParent);
+                *grandParent = nullptr;
+            }
+        }
+        QSet<Person> older = placed;
+        older << grandFather << grandMother;
+        older.remove(nullptr);
+        QList<Person> siblings = childrenOf(motherBirth, older);
+        byBirthYear(siblings);
+        if (siblings.size() > chartUncles) {
+            m_import.notes.append(tr("The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.")
+                                      .arg(siblings.size())
+                                      .arg(nameList(siblings.mid(chartUncles))));
+            siblings.resize(chartUncles);
+        }
+        MotherSide& side = m_import.motherSide;
+        if (grandFather) {
+            side.grandFather = grandFather->name;
+            photo(MaternalKey::grandFather(), grandFather);
+        }
+        if (grandMother) {
+            side.grandMother = grandMother->name;
+            photo(MaternalKey::grandMother(), grandMother);
+        }
+        const QString motherSideRole = tr("a brother or sister of the mother");
+        for (qsizetype j = 0; j < siblings.size(); ++j)
+            side.siblings.append(
+                uncleEntry(siblings[j], older, motherSideRole, [j](qsizetype k) { return MaternalKey::sibling(j, k); }));
+        // Her side needs her in the chart.
+        if (!side.isEmpty() && m_import.record.kinvoraVal[FamilyRecord::motherRow].isEmpty())
+            fillUnknown(FamilyRecord::motherRow, tr("the mother of %1").arg(label(self)));
+    }
+
     Person individual(const QString& id, const QString& from)
     {
         if (Person p = m_data.individual(id))
@@ -318,17 +369,18 @@ private:
                                   .arg(role, GedcomFamilyMapper::unknownName));
     }
 
-    QStringList uncleEntry(qsizetype j, Person uncle, const QSet<Person>& older)
+    // An uncle or aunt of either side; `role` says whose brother or sister, keyOf names
+    // the people of the entry.
+    QStringList uncleEntry(
+        Person uncle, const QSet<Person>& older, const QString& role, const std::function<QString(qsizetype)>& keyOf)
     {
         QStringList entry = UncleEntry::make();
         entry[0] = uncle->name;
-        photo(PersonKey::uncle(j, 0), uncle);
+        photo(keyOf(0), uncle);
         if (entry[0].isEmpty()) {
             entry[0] = GedcomFamilyMapper::unknownName;
-            m_import.notes.append(
-                tr("The file gives no name for %1, a brother or sister of the father; \"%2\" was "
-                   "written instead.")
-                    .arg(label(uncle), GedcomFamilyMapper::unknownName));
+            m_import.notes.append(tr("The file gives no name for %1, %2; \"%3\" was written instead.")
+                                      .arg(label(uncle), role, GedcomFamilyMapper::unknownName));
         }
         Family own = firstSpouseFamily(uncle);
         if (!own)
@@ -337,7 +389,7 @@ private:
         Person spouse = otherPartner(own, uncle);
         if (spouse) {
             entry[2] = spouse->name;
-            photo(PersonKey::uncle(j, 2), spouse);
+            photo(keyOf(2), spouse);
         }
         QList<Person> cousins = childrenOf(own, older + QSet<Person> { uncle });
         if (cousins.size() > chartCousins) {
@@ -352,7 +404,7 @@ private:
                 UncleEntry::addCousin(entry);
             entry[3 + k] = cousins[k]->name;
             anyNamed = anyNamed || !cousins[k]->name.isEmpty();
-            photo(PersonKey::uncle(j, 3 + k), cousins[k]);
+            photo(keyOf(3 + k), cousins[k]);
         }
         if (anyNamed && entry[2].isEmpty()) {
             entry[2] = GedcomFamilyMapper::unknownName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 #include "gedcom/GedcomData.h"
 
 #include <QList>
@@ -12,6 +13,8 @@
 // One person's family out of a GEDCOM file, as the entry forms hold it.
 struct GedcomImport {
     FamilyRecord record;
+    // The mother's parents and her brothers and sisters, mapped as the father's are.
+    MotherSide motherSide;
     // Person key (as PersonKey names people) -> the photo's FILE, as written in the file.
     QList<std::pair<QString, QString>> photos;
     // What was left out, which family was taken, what was filled in: for the user.

@@ -1,5 +1,6 @@
 #include "gedcom/GedcomWriter.h"
 
+#include "core/MotherSide.h"
 #include "core/PersonKey.h"
 
 #include <QFileInfo>
@@ -237,6 +238,33 @@ QByteArray write(const FamilyRecord& record, const Options& options)
     for (const QStringList& ids : uncleIds) {
         if (ids.size() > 1)
             b.marriedCouple(ids[0], ids[1], ids.mid(2));
+    }
+
+    // The mother's birth family, in the same shape as the father's.
+    const MotherSide& side = options.motherSide;
+    if (!side.isEmpty()) {
+        const QString maternalGrandFather = b.add(side.grandFather, MaternalKey::grandFather(), Sex::Male);
+        const QString maternalGrandMother = b.add(side.grandMother, MaternalKey::grandMother(), Sex::Female);
+        QStringList motherAndSiblings { mother };
+        QList<QStringList> auntIds;
+        for (qsizetype j = 0; j < side.siblings.size(); ++j) {
+            const QStringList& entry = side.siblings[j];
+            const QString sibling = b.add(entry.value(0), MaternalKey::sibling(j, 0), Sex::Unknown, true);
+            motherAndSiblings << sibling;
+            QStringList ids { sibling };
+            if (UncleEntry::isMarried(entry)) {
+                ids << b.add(entry.value(2), MaternalKey::sibling(j, 2), Sex::Unknown);
+                const QStringList cousins = entry.mid(3);
+                for (qsizetype i : rows(cousins))
+                    ids << b.add(cousins[i], MaternalKey::sibling(j, 3 + i), Sex::Unknown, true);
+            }
+            auntIds << ids;
+        }
+        b.family(maternalGrandFather, maternalGrandMother, motherAndSiblings);
+        for (const QStringList& ids : auntIds) {
+            if (ids.size() > 1)
+                b.marriedCouple(ids[0], ids[1], ids.mid(2));
+        }
     }
 
     Output out;

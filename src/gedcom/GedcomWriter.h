@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -17,6 +18,9 @@ struct Options {
     QString version = QStringLiteral("0.1.0"); // of this program, in SOUR VERS
     // Person key (as PersonKey names people) -> the photo's path as it is to be written.
     QHash<QString, QString> photos;
+    // The mother's parents and her brothers and sisters, written after everyone else so
+    // a family without them comes out as it always did.
+    MotherSide motherSide;
 };
 
 QByteArray write(const FamilyRecord& record, const Options& options);

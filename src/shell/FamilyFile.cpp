@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <functional>
+
 namespace {
 
 QString tr(const char* text)
@@ -124,6 +126,24 @@ public:
         if (!out.married) {
             out.spouse = {};
             out.children.clear();
+        }
+        return true;
+    }
+
+    // A list of uncle/aunt entries under `key`; `what` says what the list holds.
+    bool uncles(const QJsonObject& object, const QString& key, const QString& what, QList<Uncle>& out)
+    {
+        if (!object.contains(key))
+            return true;
+        const QJsonValue value = object.value(key);
+        if (!value.isArray())
+            return fail(tr("\"%1\" must be a list of %2").arg(key, what));
+        const QJsonArray array = value.toArray();
+        for (qsizetype j = 0; j < array.size(); ++j) {
+            Uncle entry;
+            if (!uncle(array.at(j), QStringLiteral("%1[%2]").arg(key).arg(j), entry))
+                return false;
+            out.append(entry);
         }
         return true;
     }
@@ -265,24 +285,33 @@ public:
             setPerson(firstChild + k, children[k]);
     }
 
-    QStringList uncleEntry(qsizetype j, const Uncle& uncle)
+    // One uncle or aunt of either side; keyOf(index in the entry) names its people.
+    QStringList uncleEntry(const Uncle& uncle, const std::function<QString(qsizetype)>& keyOf)
     {
         using namespace RecordLayout;
         QStringList entry = UncleEntry::make();
         entry[uncleNameIndex] = uncle.self.name;
-        photo(PersonKey::uncle(j, uncleNameIndex), uncle.self);
+        photo(keyOf(uncleNameIndex), uncle.self);
         if (!uncle.married)
             return entry;
         UncleEntry::toggleMarried(entry);
         entry[uncleSpouseIndex] = uncle.spouse.name;
-        photo(PersonKey::uncle(j, uncleSpouseIndex), uncle.spouse);
+        photo(keyOf(uncleSpouseIndex), uncle.spouse);
         for (qsizetype k = 0; k < uncle.children.size(); ++k) {
             if (k > 0 && !UncleEntry::addCousin(entry))
                 break;
             entry[firstCousinIndex + k] = uncle.children[k].name;
-            photo(PersonKey::uncle(j, firstCousinIndex + k), uncle.children[k]);
+            photo(keyOf(firstCousinIndex + k), uncle.children[k]);
         }
         return entry;
+    }
+
+    void motherParents(const Person& grandFather, const Person& grandMother)
+    {
+        family.motherSide.grandFather = grandFather.name;
+        family.motherSide.grandMother = grandMother.name;
+        photo(MaternalKey::grandFather(), grandFather);
+        photo(MaternalKey::grandMother(), grandMother);
     }
 
 private:
@@ -300,6 +329,7 @@ private:
 ChartInput FamilyFile::chartInput() const
 {
     ChartInput input = ChartInput::fromRecord(record);
+    input.motherSide = motherSide;
     input.selectimageName = background;
     return input;
 }
@@ -372,6 +402,8 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
     bool married = false;
     QString background = BackgroundCatalog::initialChoice;
     QList<Uncle> uncles;
+    Person maternalGrandFather, maternalGrandMother;
+    QList<Uncle> motherSiblings;
     if (!root.contains(QStringLiteral("self")))
         return invalid(tr("\"self\" is missing: the family file must name its person"));
     const bool typesOk = read.person(root.value(QStringLiteral("self")), QStringLiteral("self"), self)
@@ -385,21 +417,15 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
         && read.marriage(root, QString(), married)
         && read.optionalPerson(root, QStringLiteral("spouse"), QStringLiteral("spouse"), spouse)
         && read.people(root, QStringLiteral("children"), QStringLiteral("children"), children)
-        && read.text(root, QStringLiteral("background"), QStringLiteral("background"), background);
+        && read.text(root, QStringLiteral("background"), QStringLiteral("background"), background)
+        && read.optionalPerson(root, QStringLiteral("maternal_grandfather"), QStringLiteral("maternal_grandfather"),
+            maternalGrandFather)
+        && read.optionalPerson(root, QStringLiteral("maternal_grandmother"), QStringLiteral("maternal_grandmother"),
+            maternalGrandMother)
+        && read.uncles(root, QStringLiteral("uncles"), tr("uncles and aunts"), uncles)
+        && read.uncles(root, QStringLiteral("mother_siblings"), tr("brothers and sisters"), motherSiblings);
     if (!typesOk)
         return invalid(read.error);
-    if (root.contains(QStringLiteral("uncles"))) {
-        const QJsonValue value = root.value(QStringLiteral("uncles"));
-        if (!value.isArray())
-            return invalid(tr("\"uncles\" must be a list of uncles and aunts"));
-        const QJsonArray array = value.toArray();
-        for (qsizetype j = 0; j < array.size(); ++j) {
-            Uncle uncle;
-            if (!read.uncle(array.at(j), QStringLiteral("uncles[%1]").arg(j), uncle))
-                return invalid(read.error);
-            uncles.append(uncle);
-        }
-    }
     if (!married) {
         spouse = {};
         children.clear();
@@ -413,7 +439,7 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
     // and aunts; whether there are any is all the main form's rules ask.
     QList<QStringList> entries;
     for (qsizetype j = 0; j < uncles.size() && j < RecordLayout::maxUncles; ++j)
-        entries.append(build.uncleEntry(j, uncles[j]));
+        entries.append(build.uncleEntry(uncles[j], [j](qsizetype k) { return PersonKey::uncle(j, k); }));
     build.family.record.finalArraySibling = entries;
     if (auto message = validateMainForm(build.family.record))
         return invalid(*message);
@@ -427,6 +453,27 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
     for (qsizetype j = 0; j < entries.size(); ++j) {
         if (auto message = validateUncleEntry(entries[j]))
             return invalid(at(QStringLiteral("uncles[%1]").arg(j), *message));
+    }
+
+    // The mother's side: her rules first, then the father's-siblings rules on her brothers and sisters.
+    build.motherParents(maternalGrandFather, maternalGrandMother);
+    QList<QStringList> motherEntries;
+    for (qsizetype j = 0; j < motherSiblings.size() && j < RecordLayout::maxUncles; ++j)
+        motherEntries.append(
+            build.uncleEntry(motherSiblings[j], [j](qsizetype k) { return MaternalKey::sibling(j, k); }));
+    build.family.motherSide.siblings = motherEntries;
+    if (auto message = validateMotherSide(build.family.record, build.family.motherSide))
+        return invalid(*message);
+    if (motherSiblings.size() > RecordLayout::maxUncles)
+        return invalid(at(QStringLiteral("mother_siblings"), ValidationMessage::uncleLimit));
+    for (qsizetype j = 0; j < motherSiblings.size(); ++j) {
+        if (motherSiblings[j].children.size() > RecordLayout::maxCousins)
+            return invalid(
+                at(QStringLiteral("mother_siblings[%1].children").arg(j), ValidationMessage::cousinLimit));
+    }
+    for (qsizetype j = 0; j < motherEntries.size(); ++j) {
+        if (auto message = validateUncleEntry(motherEntries[j]))
+            return invalid(at(QStringLiteral("mother_siblings[%1]").arg(j), *message));
     }
     return std::move(build.family);
 }

@@ -4,6 +4,7 @@
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 #include "core/Result.h"
 
 #include <QByteArray>
@@ -23,8 +24,9 @@ class PhotoBudget;
 // forms' own rules.
 struct FamilyFile {
     FamilyRecord record;
+    MotherSide motherSide;
     QString background = BackgroundCatalog::initialChoice;
-    // Person key ("record/<row>" or "uncle/<j>/<index>", as the chart's views name
+    // Person key ("record/<row>", "uncle/<j>/<index>" or "maternal/...", as the chart's views name
     // their person) to the photo's path, resolved against the file's folder.
     // In the order the file names them.
     QList<std::pair<QString, QString>> photoPaths;

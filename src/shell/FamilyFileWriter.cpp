@@ -57,8 +57,8 @@ QStringList rowsToWrite(QStringList rows)
 
 namespace FamilyFileWriter {
 
-QByteArray toJson(
-    const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos)
+QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos,
+    const MotherSide& motherSide)
 {
     const Writer w(photos);
     const QStringList& v = record.kinvoraVal;
@@ -90,26 +90,36 @@ QByteArray toJson(
         const QStringList children = rowsToWrite(v.mid(first, record.child));
         field("children", w.people(children, [first](qsizetype i) { return PersonKey::record(first + i); }));
     }
-    if (!record.finalArraySibling.isEmpty()) {
+    // One uncle/aunt list (either side), an entry a line; keyOf(j, k) names entry j's people.
+    auto uncleList = [&](const QList<QStringList>& list, const std::function<QString(qsizetype, qsizetype)>& keyOf) {
         QByteArray uncles = "[";
-        for (qsizetype j = 0; j < record.finalArraySibling.size(); ++j) {
-            const QStringList& entry = record.finalArraySibling[j];
+        for (qsizetype j = 0; j < list.size(); ++j) {
+            const QStringList& entry = list[j];
             uncles += j > 0 ? ",\n    " : "\n    ";
             if (!UncleEntry::isMarried(entry)) {
-                uncles += w.person(entry.value(0), PersonKey::uncle(j, 0));
+                uncles += w.person(entry.value(0), keyOf(j, 0));
                 continue;
             }
-            const QString photo = photos.value(PersonKey::uncle(j, 0));
+            const QString photo = photos.value(keyOf(j, 0));
             uncles += "{\"name\": " + quoted(entry.value(0));
             if (!photo.isEmpty())
                 uncles += ", \"photo\": " + quoted(photo);
-            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(2), PersonKey::uncle(j, 2));
+            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(2), keyOf(j, 2));
             const QStringList cousins = rowsToWrite(entry.mid(3));
-            uncles += ", \"children\": "
-                + w.people(cousins, [j](qsizetype i) { return PersonKey::uncle(j, 3 + i); }) + "}";
+            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, 3 + i); }) + "}";
         }
-        field("uncles", uncles + "\n  ]");
-    }
+        return uncles + "\n  ]";
+    };
+    if (!record.finalArraySibling.isEmpty())
+        field("uncles", uncleList(record.finalArraySibling, PersonKey::uncle));
+    auto maternalPerson = [&](const char* key, const QString& name, const QString& person) {
+        if (!name.isEmpty() || photos.contains(person))
+            field(key, w.person(name, person));
+    };
+    maternalPerson("maternal_grandfather", motherSide.grandFather, MaternalKey::grandFather());
+    maternalPerson("maternal_grandmother", motherSide.grandMother, MaternalKey::grandMother());
+    if (!motherSide.siblings.isEmpty())
+        field("mother_siblings", uncleList(motherSide.siblings, MaternalKey::sibling));
     field("background", quoted(background));
     return out + "\n}\n";
 }

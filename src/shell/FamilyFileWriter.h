@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,7 +13,8 @@ namespace FamilyFileWriter {
 
 // photos: person key (as PersonKey names people) -> the path to write, relative
 // to the family file's folder.
-QByteArray toJson(
-    const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos = {});
+// A family without the mother's side is written exactly as before she had one.
+QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos = {},
+    const MotherSide& motherSide = {});
 
 } // namespace FamilyFileWriter

@@ -73,7 +73,7 @@ Result<void> save(const FamilyDocument& document, const QString& path)
     const Result<QHash<QString, QString>> photos = writePhotos(document, path);
     if (!photos)
         return Failure(photos.error());
-    return writeWhole(path, FamilyFileWriter::toJson(document.record, document.background, *photos));
+    return writeWhole(path, FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide));
 }
 
 Result<FamilyDocument, FamilyFileError> open(const QString& path)
@@ -86,6 +86,7 @@ Result<FamilyDocument, FamilyFileError> open(const QString& path)
         return Failure(FamilyFileError { FamilyFileError::Kind::Unreadable, photos.error() });
     FamilyDocument document;
     document.record = file.record;
+    document.motherSide = file.motherSide;
     document.background = file.background;
     for (auto it = file.photos.constBegin(); it != file.photos.constEnd(); ++it)
         document.setPhoto(it.key(), it.value());
@@ -104,6 +105,7 @@ Result<void> exportGedcom(const FamilyDocument& document, const QString& path)
         ? options.version
         : QCoreApplication::applicationVersion();
     options.photos = *photos;
+    options.motherSide = document.motherSide;
     return writeWhole(path, GedcomWriter::write(document.record, options));
 }
 
@@ -112,6 +114,7 @@ GedcomFamily fromGedcom(const GedcomData& data, qsizetype person, const QDir& ge
     GedcomFamily family;
     const GedcomImport imported = GedcomFamilyMapper::map(data, person);
     family.document.record = imported.record;
+    family.document.motherSide = imported.motherSide;
     family.notes = data.notes + imported.notes;
     const GedcomPhotos photos = GedcomPhotos::resolve(imported.photos, gedcomFolder, gedcomFolder);
     family.notes += photos.notes;

@@ -132,6 +132,10 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     std::optional<QString> refused = validateMainForm(imported.record);
     if (!refused)
         refused = validateUncleEntries(imported.record.finalArraySibling);
+    if (!refused)
+        refused = validateMotherSide(imported.record, imported.motherSide);
+    if (!refused)
+        refused = validateUncleEntries(imported.motherSide.siblings);
     if (refused)
         return fail(err, CommandLineExit::invalid, shownName + QStringLiteral(": ") + *refused);
 
@@ -141,7 +145,7 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     for (const QString& note : data.notes + imported.notes + photos.notes)
         write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
     const QByteArray json
-        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths);
+        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths, imported.motherSide);
     return writeOutput(args.output, json, out, err);
 }
 
@@ -161,6 +165,7 @@ int runExport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     const QDir folder = outputFolder(args.output);
     for (const auto& [key, path] : result->photoPaths)
         options.photos.insert(key, folder.relativeFilePath(path));
+    options.motherSide = result->motherSide;
     return writeOutput(args.output, GedcomWriter::write(result->record, options), out, err);
 }
 

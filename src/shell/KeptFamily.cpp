@@ -66,6 +66,18 @@ FamilyRecord recordFrom(const QJsonObject& root)
     return record;
 }
 
+// Families kept before the mother's side existed have none of these keys: an empty side.
+MotherSide motherSideFrom(const QJsonObject& root)
+{
+    MotherSide side;
+    const QJsonObject object = root.value(QStringLiteral("motherSide")).toObject();
+    side.grandFather = object.value(QStringLiteral("grandFather")).toString();
+    side.grandMother = object.value(QStringLiteral("grandMother")).toString();
+    for (const QJsonValue& entry : object.value(QStringLiteral("siblings")).toArray())
+        side.siblings.append(toStrings(entry));
+    return side;
+}
+
 QDateTime changedFrom(const QJsonObject& root, const QString& folder)
 {
     QDateTime changed = QDateTime::fromString(root.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);
@@ -130,11 +142,20 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
     QJsonArray uncles;
     for (const QStringList& entry : document.record.finalArraySibling)
         uncles.append(toArray(entry));
-    const QJsonObject root { { QStringLiteral("kinvoraVal"), toArray(document.record.kinvoraVal) },
+    QJsonObject root { { QStringLiteral("kinvoraVal"), toArray(document.record.kinvoraVal) },
         { QStringLiteral("finalArraySibling"), uncles }, { QStringLiteral("sibling"), document.record.sibling },
         { QStringLiteral("child"), document.record.child }, { QStringLiteral("background"), document.background },
         { QStringLiteral("photos"), photos },
         { QStringLiteral("changed"), changed.toUTC().toString(Qt::ISODateWithMs) } };
+    if (!document.motherSide.isEmpty()) {
+        QJsonArray siblings;
+        for (const QStringList& entry : document.motherSide.siblings)
+            siblings.append(toArray(entry));
+        root.insert(QStringLiteral("motherSide"),
+            QJsonObject { { QStringLiteral("grandFather"), document.motherSide.grandFather },
+                { QStringLiteral("grandMother"), document.motherSide.grandMother },
+                { QStringLiteral("siblings"), siblings } });
+    }
     if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
         !stored) {
         // The family stays as it was kept last, with the photos it names.
@@ -163,7 +184,8 @@ Result<FamilyDocument> KeptFamily::restore()
     FamilyDocument document;
     document.record = recordFrom(root);
     // Only a record the forms could have held is given back to them.
-    if (!document.record.invariantsHold())
+    document.motherSide = motherSideFrom(root);
+    if (!document.record.invariantsHold() || !document.motherSide.invariantsHold())
         return Failure(tr("The kept family is damaged."));
     document.background = root.value(QStringLiteral("background")).toString(document.background);
     const QJsonObject photos = root.value(QStringLiteral("photos")).toObject();

@@ -26,6 +26,32 @@ QString maybeName(QRandomGenerator& random)
     return random.bounded(5) == 0 ? QString() : name(random);
 }
 
+// One uncle/aunt entry of either side, valid by the forms' rules; photo(index) may
+// give the person at that index of the entry a photo.
+template <class Photo> QStringList randomEntry(QRandomGenerator& random, Photo photo)
+{
+    QStringList entry = UncleEntry::make();
+    entry[0] = name(random);
+    photo(0);
+    if (random.bounded(2) == 0) {
+        UncleEntry::toggleMarried(entry);
+        const int cousins = 1 + int(random.bounded(4));
+        for (int k = 1; k < cousins; ++k)
+            UncleEntry::addCousin(entry);
+        bool anyNamed = false;
+        for (int k = 0; k < cousins; ++k) {
+            entry[3 + k] = maybeName(random);
+            anyNamed = anyNamed || !entry[3 + k].isEmpty();
+            if (!entry[3 + k].isEmpty())
+                photo(3 + k);
+        }
+        entry[2] = anyNamed || random.bounded(2) == 0 ? name(random) : QString();
+        if (!entry[2].isEmpty())
+            photo(2);
+    }
+    return entry;
+}
+
 } // namespace
 
 RandomFamily randomFamily(QRandomGenerator& random)
@@ -66,27 +92,35 @@ RandomFamily randomFamily(QRandomGenerator& random)
         for (int k = 0; k < children; ++k)
             set(r.firstChildRow() + k, maybeName(random));
     }
-    for (int j = 0; j < uncles; ++j) {
-        QStringList entry = UncleEntry::make();
-        entry[0] = name(random);
-        photo(PersonKey::uncle(j, 0));
-        if (random.bounded(2) == 0) {
-            UncleEntry::toggleMarried(entry);
-            const int cousins = 1 + int(random.bounded(4));
-            for (int k = 1; k < cousins; ++k)
-                UncleEntry::addCousin(entry);
-            bool anyNamed = false;
-            for (int k = 0; k < cousins; ++k) {
-                entry[3 + k] = maybeName(random);
-                anyNamed = anyNamed || !entry[3 + k].isEmpty();
-                if (!entry[3 + k].isEmpty())
-                    photo(PersonKey::uncle(j, 3 + k));
-            }
-            entry[2] = anyNamed || random.bounded(2) == 0 ? name(random) : QString();
-            if (!entry[2].isEmpty())
-                photo(PersonKey::uncle(j, 2));
-        }
-        r.finalArraySibling.append(entry);
+    for (int j = 0; j < uncles; ++j)
+        r.finalArraySibling.append(randomEntry(random, [&](qsizetype k) { photo(PersonKey::uncle(j, k)); }));
+    return family;
+}
+
+RandomFamily randomBothSidedFamily(QRandomGenerator& random)
+{
+    RandomFamily family = randomFamily(random);
+    auto photo = [&](const QString& key) {
+        if (random.bounded(6) == 0)
+            family.photos.insert(key, QStringLiteral("photos/m%1.jpg").arg(family.photos.size()));
+    };
+    if (family.record.kinvoraVal[FamilyRecord::motherRow].isEmpty())
+        family.record.setName(FamilyRecord::motherRow, name(random));
+    MotherSide& side = family.motherSide;
+    // 0: parents only, 1: brothers and sisters only, 2: both.
+    const int shape = int(random.bounded(3));
+    if (shape != 1) {
+        side.grandFather = maybeName(random);
+        side.grandMother = side.grandFather.isEmpty() ? name(random) : maybeName(random);
+        if (!side.grandFather.isEmpty())
+            photo(MaternalKey::grandFather());
+        if (!side.grandMother.isEmpty())
+            photo(MaternalKey::grandMother());
+    }
+    if (shape != 0) {
+        const int count = 1 + int(random.bounded(4));
+        for (int j = 0; j < count; ++j)
+            side.siblings.append(randomEntry(random, [&](qsizetype k) { photo(MaternalKey::sibling(j, k)); }));
     }
     return family;
 }
