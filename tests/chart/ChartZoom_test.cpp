@@ -425,6 +425,21 @@ TEST_F(ChartZoom, APictureBehindTheChartIsDrawnAgainForTheNewZoomAndANewerChoice
         type(QKeySequence(QStringLiteral("Ctrl++")));
         EXPECT_EQ(waitFor(wanted()), wanted()) << "drawn sharp for the new zoom";
     }
+    // The picture drawn in the background is the one chosen, as drawn at once on a choice.
+    const QImage late = view()->viewport()->grab().toImage();
+    view()->setBackdrop(Qt::white, QStringLiteral("background_three.png"));
+    view()->setBackdrop(Qt::white, QStringLiteral("background_two.png"));
+    const QImage atOnce = view()->viewport()->grab().toImage();
+    ASSERT_EQ(late.size(), atOnce.size());
+    int differing = 0;
+    for (int y = 0; y < late.height(); y += 4) {
+        for (int x = 0; x < late.width(); x += 4) {
+            const QColor a = late.pixelColor(x, y);
+            const QColor b = atOnce.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 12;
+        }
+    }
+    EXPECT_LT(differing, late.width() * late.height() / 16 / 100) << "more than 1 % of the screen differs";
     // Zoom, then at once another picture: the one drawn for the old choice comes too late.
     type(QKeySequence(QStringLiteral("Ctrl++")));
     drawnFor();

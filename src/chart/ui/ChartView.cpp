@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include <QAccessible>
+#include <QImageReader>
+#include <QSvgRenderer>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -439,14 +441,41 @@ QSize ChartView::backgroundSize() const
         std::max(viewport()->height(), qCeil(content.height() * m_zoom)));
 }
 
+namespace {
+
+// A picture drawn with a renderer of its own, for a worker thread: the shared cache draws
+// under a lock, and the screen's own icons would wait on it for the whole picture.
+QImage pictureApart(const QString& pictureName, const QSize& pixels)
+{
+    const QString path = AssetImages::resourcePath(pictureName);
+    if (path.isEmpty() || pixels.isEmpty())
+        return {};
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        QImageReader reader(path);
+        reader.setScaledSize(pixels);
+        return reader.read();
+    }
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), pixels));
+    return picture;
+}
+
+} // namespace
+
 QImage ChartView::drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
-    const QSize& pictureSize)
+    const QSize& pictureSize, bool apart)
 {
     QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
     backdrop.setDevicePixelRatio(ratio);
     backdrop.fill(rootColor);
-    // The picture comes from the shared cache, drawn once per size.
-    const QImage picture = AssetImages::image(pictureName, pictureSize);
+    // On the main thread the picture comes from the shared cache, drawn once per size.
+    const QImage picture = apart ? pictureApart(pictureName, pictureSize) : AssetImages::image(pictureName, pictureSize);
     if (!picture.isNull()) {
         QPainter painter(&backdrop);
         const QRectF area(QPointF(0, 0), size);
@@ -460,7 +489,7 @@ const QPixmap& ChartView::background(const QSize& size)
     if (m_backgroundStale || m_background.isNull()) {
         // A new choice shows at once (warmPictures has usually drawn it already).
         m_background = QPixmap::fromImage(
-            drawBackdrop(size, devicePixelRatioF(), m_rootColor, m_pictureName, pictureSize(m_pictureName, size)));
+            drawBackdrop(size, devicePixelRatioF(), m_rootColor, m_pictureName, pictureSize(m_pictureName, size), false));
         m_backgroundSize = size;
         m_backgroundStale = false;
         ++m_backdropGeneration;
@@ -485,7 +514,7 @@ void ChartView::requestBackdrop(const QSize& size)
     const QString name = m_pictureName;
     const QSize pixels = pictureSize(name, size);
     (void)QtConcurrent::run([=] {
-        QImage backdrop = drawBackdrop(size, ratio, rootColor, name, pixels);
+        QImage backdrop = drawBackdrop(size, ratio, rootColor, name, pixels, true);
         QMetaObject::invokeMethod(
             qApp,
             [self, generation, size, backdrop = std::move(backdrop)]() mutable {

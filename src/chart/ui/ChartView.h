@@ -99,7 +99,7 @@ private:
     void requestBackdrop(const QSize& size);
     void backdropArrived(quint64 generation, const QSize& size, QImage backdrop);
     static QImage drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
-        const QSize& pictureSize);
+        const QSize& pictureSize, bool apart);
     QSize backgroundSize() const;
     QSize pictureSize(const QString& pictureName, const QSize& area) const;
     QPointF contentOrigin() const;
