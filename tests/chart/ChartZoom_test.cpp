@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QPointingDevice>
 #include <QWheelEvent>
 
 #include <QtMath>
@@ -329,7 +330,7 @@ TEST_F(ChartZoom, AWideFamilysFirstViewFollowsTheWindowUntilTheUserScrolls)
         EXPECT_NEAR(now.y(), looked.y(), bar / view()->zoom());
 }
 
-TEST_F(ChartZoom, CtrlWheelZoomsAboutThePointerAndDoubleClickFits)
+TEST_F(ChartZoom, CtrlWheelAndPinchZoomAboutThePointerAndDoubleClickFits)
 {
     open(largestFamily());
     const QPointF pointer = view()->toViewport(userBox().center) + QPointF(-40, 10);
@@ -349,6 +350,16 @@ TEST_F(ChartZoom, CtrlWheelZoomsAboutThePointerAndDoubleClickFits)
         EXPECT_NEAR(still.x(), under.x(), 2.0 / view()->zoom());
         if (tallerBefore && view()->verticalScrollBar()->maximum() > 0)
             EXPECT_NEAR(still.y(), under.y(), 2.0 / view()->zoom());
+    }
+    // A touchpad pinch: out, then in, about the fingers.
+    for (double change : { -0.2, 0.25 }) {
+        SCOPED_TRACE(change);
+        const double before = view()->zoom();
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, pointer,
+            pointer, view()->viewport()->mapToGlobal(pointer), change, QPointF());
+        QApplication::sendEvent(view()->viewport(), &pinch);
+        EXPECT_DOUBLE_EQ(view()->zoom(), before * (1 + change));
+        EXPECT_NEAR(view()->toContent(pointer).x(), under.x(), 2.0 / view()->zoom());
     }
     // A double click on a photo button is no zoom.
     const double zoomed = view()->zoom();
