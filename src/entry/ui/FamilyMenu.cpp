@@ -55,9 +55,10 @@ QAccessibleInterface* layerAccessible(const QString& className, QObject* object)
     return nullptr;
 }
 
-QMenu* makeList(const QString& title)
+// Owned by the form from the start: a menu never opened is freed with it.
+QMenu* makeList(const QString& title, QWidget* owner)
 {
-    auto* list = new QMenu(title);
+    auto* list = new QMenu(title, owner);
     list->setAccessibleName(title);
     list->setFont(Theme::fieldFont());
     return list;
@@ -86,8 +87,8 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
                        "border-radius: 22px; }"
                        "QPushButton:focus { border: 2px solid white; border-radius: 22px; }"));
 
-    m_menu = makeList(tr("Family menu"));
-    m_recent = makeList(tr("Recent families"));
+    m_menu = makeList(tr("Family menu"), buttonParent);
+    m_recent = makeList(tr("Recent families"), buttonParent);
     const struct {
         QString text;
         void (FamilyMenu::*signal)();
