@@ -20,6 +20,8 @@ constexpr int rowHeight = 60;
 constexpr int sideMargin = 16;
 constexpr int touchTarget = 44;
 constexpr int navigationBarHeight = 56;
+// The forms stay a readable column this wide, centred, in a wider window.
+constexpr int readableColumnWidth = 480;
 
 QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
 inline QFont fieldFont() { return font(16); }

@@ -25,7 +25,6 @@ const QString validationAction = QStringLiteral("ok");
 
 
 constexpr int sheetTop = 44; // the dimmed main form shows above the sheet
-constexpr int sheetMaxWidth = 600;
 constexpr int cornerRadius = 16;
 constexpr int sectionHeaderHeight = 40;
 
@@ -58,7 +57,7 @@ void FatherSiblingViewController::viewDidLoad()
     auto* sheet = new QWidget(this);
     sheet->setObjectName(QStringLiteral("SiblingSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setMaximumWidth(sheetMaxWidth);
+    sheet->setMaximumWidth(Theme::readableColumnWidth);
     sheet->setStyleSheet(QStringLiteral("#SiblingSheet { background: %1; border-top-left-radius: %2px;"
                                         " border-top-right-radius: %2px; }")
                              .arg(Theme::surface.name())

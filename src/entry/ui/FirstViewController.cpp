@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,9 +37,16 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
-    // The menu sits beside the title; the subtitle has the header's full width.
-    *menu = new FamilyMenu(header);
-    auto* layout = new QGridLayout(header);
+    // The menu sits beside the title; the subtitle has the column's full width. The bar
+    // spans the window; its contents keep to the form's column.
+    auto* column = new QWidget(header);
+    column->setObjectName(QStringLiteral("FormHeaderColumn"));
+    column->setMaximumWidth(Theme::readableColumnWidth);
+    auto* bar = new QHBoxLayout(header);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(column);
+    *menu = new FamilyMenu(column);
+    auto* layout = new QGridLayout(column);
     layout->setContentsMargins(Theme::sideMargin, 14, 4, 14);
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(2);
@@ -77,7 +85,13 @@ void FirstViewController::viewDidLoad()
     FamilyMenu* menu = nullptr;
     layout->addWidget(makeHeader(this, &menu));
     m_familyMenu = menu;
-    layout->addWidget(m_tableView, 1);
+    // A readable column in a wide window, centred by its row (a row shares out the width
+    // its widgets cannot take on both sides).
+    m_tableView->setMaximumWidth(Theme::readableColumnWidth);
+    auto* column = new QHBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_tableView);
+    layout->addLayout(column, 1);
     m_tableView->reloadData();
 }
 

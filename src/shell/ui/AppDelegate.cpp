@@ -1,9 +1,13 @@
 #include "shell/ui/AppDelegate.h"
+#include "core/RecordLayout.h"
+#include "entry/ui/FirstViewController.h"
 #include "platform/GAI.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 #include "shell/AppConfiguration.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
 
@@ -28,6 +32,67 @@ qsizetype screenCount(const ViewController* root)
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent)
 {
+}
+
+void AppDelegate::setWindow(PhoneWindow* window)
+{
+    m_window = window;
+    if (!m_window)
+        return;
+    installShortcuts();
+    updateTitle();
+}
+
+QString AppDelegate::windowTitle(const QString& userName)
+{
+    const QString name = userName.simplified();
+    if (name.isEmpty())
+        return QStringLiteral("%1 %2")
+            .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+            .trimmed();
+    return tr("%1's family — %2").arg(name, QCoreApplication::applicationName());
+}
+
+void AppDelegate::installShortcuts()
+{
+    // Quitting goes the way of the close button, so the family is kept as on any close.
+    auto* quit = new QAction(tr("Quit"), m_window);
+    // Spelled out: not every platform's key scheme has a Quit key.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    m_window->addAction(quit);
+    connect(quit, &QAction::triggered, m_window, &QWidget::close);
+
+    auto* form = m_window->findChild<FirstViewController*>();
+    FamilyMenu* menu = form ? form->familyMenu() : nullptr;
+    if (!menu)
+        return;
+    // On the form itself: a shortcut only works while its widget is shown, so they
+    // rest while another screen is on top or a layer (an alert, a sheet) covers it.
+    const auto add = [form, menu](const QString& name, QKeySequence::StandardKey key, void (FamilyMenu::*request)()) {
+        auto* action = new QAction(name, form);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        form->addAction(action);
+        connect(action, &QAction::triggered, menu, [menu, request] {
+            // The open menu's own list answers the keys then.
+            if (!menu->isOpen())
+                emit (menu->*request)();
+        });
+    };
+    add(tr("New Family"), QKeySequence::New, &FamilyMenu::newFamilyRequested);
+    add(tr("Open Family"), QKeySequence::Open, &FamilyMenu::openFamilyRequested);
+    add(tr("Save Family"), QKeySequence::Save, &FamilyMenu::saveFamilyRequested);
+    connect(form, &FirstViewController::recordChanged, this, &AppDelegate::updateTitle);
+}
+
+void AppDelegate::updateTitle()
+{
+    if (!m_window)
+        return;
+    const auto* form = m_window->findChild<FirstViewController*>();
+    const QStringList& names = form ? form->record().kinvoraVal : QStringList();
+    m_window->setWindowTitle(windowTitle(names.value(RecordLayout::selfRow)));
 }
 
 bool AppDelegate::applicationDidFinishLaunchingWithOptions(const QVariantMap&)

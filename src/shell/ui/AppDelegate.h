@@ -16,7 +16,13 @@ public:
     explicit AppDelegate(QObject* parent = nullptr);
 
     PhoneWindow* window() const { return m_window; }
-    void setWindow(PhoneWindow* window) { m_window = window; }
+    // Also gives the window its desktop shortcuts (Ctrl+N/O/S on the entry form for the
+    // family menu's New, Open and Save; Ctrl+Q closes the window, as its close button
+    // does) and a title naming the family.
+    void setWindow(PhoneWindow* window);
+
+    // "Asha Rao's family — Kinvora Tree"; the app's name and version while no name is typed.
+    static QString windowTitle(const QString& userName);
 
     bool applicationDidFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
     void applicationWillResignActive() override { }
@@ -32,6 +38,8 @@ public:
 
 private:
     void tellAboutEarlierCrash(const QString& report);
+    void installShortcuts();
+    void updateTitle();
 
     QPointer<PhoneWindow> m_window;
 };

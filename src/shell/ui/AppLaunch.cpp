@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 
 #include <csignal>
@@ -28,7 +29,9 @@ int runApp()
     GAI::setSharedInstance(&analytics);
 
     AppDelegate delegate;
+    QSettings windowSettings; // outlives the window, which keeps its place in it
     std::unique_ptr<PhoneWindow> window(createAppWindow(AppData::autosaveDirectory()));
+    window->keepPlaceIn(&windowSettings);
     delegate.setWindow(window.get());
     ApplicationLifecycle lifecycle(&delegate, window.get());
     lifecycle.launch();
