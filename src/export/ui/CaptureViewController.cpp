@@ -11,6 +11,7 @@
 #include "platform/services/LaterAnswer.h"
 #include "platform/services/UrlOpener.h"
 
+#include <QGuiApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -296,14 +297,30 @@ QUrl CaptureViewController::storePageLink() const
     return link;
 }
 
+// The app's page in the desktop's software centre, where one takes appstream: links;
+// the app's id is its launcher entry's. Nothing is shown when none does.
+static bool openInSoftwareCentre()
+{
+    const QString appId = QGuiApplication::desktopFileName();
+    if (appId.isEmpty())
+        return false;
+    // The id in the path: a host would be lower-cased, and ids are not.
+    QUrl link;
+    link.setScheme(QStringLiteral("appstream"));
+    link.setPath(appId);
+    return UrlOpener::current().openUrl(link);
+}
+
 void CaptureViewController::rateUs()
 {
-    openLink(storePageLink());
+    if (!openInSoftwareCentre())
+        openLink(storePageLink());
 }
 
 void CaptureViewController::moreApp()
 {
-    openLink(makerPage);
+    if (!openInSoftwareCentre())
+        openLink(makerPage);
 }
 
 void CaptureViewController::openLink(const QUrl& link)

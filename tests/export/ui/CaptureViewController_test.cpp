@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
@@ -468,21 +469,49 @@ INSTANTIATE_TEST_SUITE_P(CaptureViewController, ShareWidth,
         ShareWidthRow { "at the width of a tablet", 768, SharePresentation::Style::Popover }),
     RowName());
 
-TEST_F(Preview, RateUsAndMoreAppOpenTheStoreLinks)
+// The launcher entry's id, as the app sets it, for the software centre's link.
+class AppId {
+public:
+    explicit AppId(const QString& id) { QGuiApplication::setDesktopFileName(id); }
+    ~AppId() { QGuiApplication::setDesktopFileName(m_before); }
+
+private:
+    QString m_before = QGuiApplication::desktopFileName();
+};
+
+TEST_F(Preview, RateUsAndMoreAppOpenTheAppsPageInTheSoftwareCentre)
 {
+    AppId id(QStringLiteral("org.kinvora.KinvoraTree"));
     FakeUrlOpener opener;
     open();
     choose(QStringLiteral("Rate Us"));
     choose(QStringLiteral("More App"));
-    ASSERT_EQ(opener.opened().size(), 2);
-    EXPECT_EQ(opener.opened()[0].toString(), QStringLiteral("itms-apps://itunes.apple.com/app/id1234567890"));
+    ASSERT_EQ(opener.opened().size(), 2) << "the store links are not tried";
+    for (const QUrl& link : opener.opened())
+        EXPECT_EQ(link.toString(), QStringLiteral("appstream:org.kinvora.KinvoraTree")) << "the id keeps its case";
+    EXPECT_TRUE(alerts().alerts().isEmpty());
+}
+
+TEST_F(Preview, RateUsAndMoreAppOpenTheStoreLinksWhereNoSoftwareCentreTakesThem)
+{
+    AppId id(QStringLiteral("org.kinvora.KinvoraTree"));
+    FakeUrlOpener opener;
+    opener.setSchemes({ QStringLiteral("itms-apps"), QStringLiteral("itms") });
+    open();
+    choose(QStringLiteral("Rate Us"));
+    choose(QStringLiteral("More App"));
+    ASSERT_EQ(opener.opened().size(), 4);
+    EXPECT_EQ(opener.opened()[0].scheme(), QStringLiteral("appstream"));
+    EXPECT_EQ(opener.opened()[1].toString(), QStringLiteral("itms-apps://itunes.apple.com/app/id1234567890"));
+    EXPECT_EQ(opener.opened()[2].scheme(), QStringLiteral("appstream"));
     EXPECT_EQ(
-        opener.opened()[1].toString(), QStringLiteral("itms://itunes.apple.com/us/developer/kinvora/id42"));
+        opener.opened()[3].toString(), QStringLiteral("itms://itunes.apple.com/us/developer/kinvora/id42"));
     EXPECT_TRUE(alerts().alerts().isEmpty());
 }
 
 TEST_F(Preview, ALinkNothingOpensIsShownSoItCanBeCopied)
 {
+    AppId id(QStringLiteral("org.kinvora.KinvoraTree"));
     FakeUrlOpener opener;
     opener.setOpens(false);
     open();
