@@ -108,18 +108,21 @@ TEST(ApplicationLifecycle, TheWindowsLifeDrivesTheDelegate)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTRY_COMPARE(delegate.calls.last(), QString("didBecomeActive"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.calls.isEmpty() && delegate.calls.last() == QString("didBecomeActive"); }, 20000))
+        << "waited for delegate.calls.last()";
 
     delegate.calls.clear();
     window.showMinimized();
     QCoreApplication::processEvents(); // the platform confirms the new state
-    QTRY_COMPARE(delegate.calls, QStringList({ "willResignActive", "didEnterBackground" }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.calls == QStringList({ "willResignActive", "didEnterBackground" }); }, 20000))
+        << "waited for delegate.calls";
 
     delegate.calls.clear();
     window.showNormal();
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
-    QTRY_COMPARE(delegate.calls, QStringList({ "willEnterForeground", "didBecomeActive" }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.calls == QStringList({ "willEnterForeground", "didBecomeActive" }); }, 20000))
+        << "waited for delegate.calls";
 
     delegate.calls.clear();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

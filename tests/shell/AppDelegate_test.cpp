@@ -100,7 +100,8 @@ TEST(AppDelegate, LaunchAfterACrashSaysSoOnTheEntryForm)
     AppDelegate delegate;
     delegate.setWindow(app.window());
     EXPECT_TRUE(delegate.applicationDidFinishLaunchingWithOptions({}));
-    QTRY_COMPARE(alerts.alerts().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.alerts().size() == 1; }, 20000))
+        << "waited for alerts.alerts().size()";
     const Alert& alert = alerts.alerts().first();
     EXPECT_TRUE(alert.message.contains("stopped unexpectedly last time"));
     EXPECT_FALSE(alert.message.contains("/somewhere")) << "the user is not shown file paths";
@@ -144,7 +145,8 @@ TEST(AppDelegate, TheRealLifeCycleTurnsTheWindowWhenThePreviewIsOnTop)
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTRY_COMPARE(window->size(), QSize(844, 390));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(844, 390); }, 20000))
+        << "waited for window->size()";
 
     // Home: a fourth screen; leaving and coming back gives portrait.
     auto* navigation = qobject_cast<NavigationController*>(window->rootViewController());
@@ -152,7 +154,8 @@ TEST(AppDelegate, TheRealLifeCycleTurnsTheWindowWhenThePreviewIsOnTop)
     window->showMinimized();
     window->showNormal();
     QApplication::setActiveWindow(window.get());
-    QTRY_COMPARE(window->size(), QSize(390, 844));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(390, 844); }, 20000))
+        << "waited for window->size()";
 }
 
 } // namespace

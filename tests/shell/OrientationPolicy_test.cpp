@@ -92,14 +92,16 @@ TEST_F(RunningApp, ComingBackTurnsTheWindowForTheScreenOnTop)
     m_app.navigation()->pushViewController(new ViewController, false);
     ASSERT_EQ(m_app.window()->size(), QSize(390, 844));
     leaveAndComeBack();
-    QTRY_COMPARE(m_app.window()->size(), QSize(844, 390));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.window()->size() == QSize(844, 390); }, 20000))
+        << "waited for m_app.window()->size()";
 
     // Home: a new entry form on top of the three.
     m_app.navigation()->pushViewController(new FirstViewController, false);
     EXPECT_EQ(m_app.window()->size(), QSize(390, 844)) << "the new entry form turns the device itself";
     m_app.window()->device().setValue(Orientation::LandscapeRight);
     leaveAndComeBack();
-    QTRY_COMPARE(m_app.window()->size(), QSize(390, 844));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.window()->size() == QSize(390, 844); }, 20000))
+        << "waited for m_app.window()->size()";
 
     // Back down to the chart.
     m_app.navigation()->popViewController(false);
@@ -108,7 +110,8 @@ TEST_F(RunningApp, ComingBackTurnsTheWindowForTheScreenOnTop)
     ASSERT_EQ(m_app.navigation()->count(), 2);
     m_app.window()->device().setValue(Orientation::LandscapeRight);
     leaveAndComeBack();
-    QTRY_COMPARE(m_app.window()->size(), QSize(390, 844));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.window()->size() == QSize(390, 844); }, 20000))
+        << "waited for m_app.window()->size()";
 }
 
 } // namespace
