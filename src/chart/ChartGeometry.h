@@ -45,4 +45,14 @@ inline constexpr qint64 rightCousinButton = 3000;
 inline constexpr qint64 outerLeftCousinButton = 2500;
 inline constexpr qint64 outerRightCousinButton = 3500;
 
+// The mother's side, drawn only when the family has it: 7000 and up, a range no other tag
+// reaches in a family of any usual size. Her father +1 and her mother +2; her brothers and
+// sisters with their spouses + the box's index on the parents' level; her side's cousins + i.
+inline constexpr qint64 maternalGrandParentBox = 7000;
+inline constexpr qint64 maternalGrandParentButton = 7100;
+inline constexpr qint64 motherSiblingBox = 7200;
+inline constexpr qint64 motherSiblingButton = 7300;
+inline constexpr qint64 motherCousinBox = 7400;
+inline constexpr qint64 motherCousinButton = 7500;
+
 } // namespace ChartTag

@@ -3,8 +3,13 @@
 #include "chart/ChartExtent.h"
 #include "chart/ChartGeometry.h"
 #include "chart/FatherSiblingLayout.h"
+#include "chart/SideSiblingLayout.h"
 #include "core/PersonKey.h"
+#include "core/MotherSide.h"
 #include "core/RecordLayout.h"
+
+#include <algorithm>
+#include <limits>
 
 using namespace ChartGeometry;
 
@@ -48,11 +53,18 @@ ChartScene TreeFrameBuild::build()
     model.child = qint64(m_state.level4Boxes.size());
     layoutParents();
     layoutGrandparents();
-    layoutFatherSiblings();
+    // A family without the mother's side is drawn exactly as it always was.
+    const bool bothSides = drawsMotherSide();
+    if (bothSides)
+        layoutFatherSiblingsBesideMotherSide();
+    else
+        layoutFatherSiblings();
     shiftLowerLevels();
     connectLevel3();
     layoutChildren();
     addLabelsAndButtons();
+    if (bothSides)
+        layoutMotherSide();
 
     ChartScene scene;
     scene.rootSize = m_input.rootSize;
@@ -414,4 +426,127 @@ void TreeFrameBuild::addLabelsAndButtons()
     const qint64 count = qint64(m_state.level3Boxes.size());
     addRow(3, m_state.level3Boxes, [&](qint64 k) { return level3Caption(model, k, count); });
     addRow(4, m_state.level4Boxes, [&](qint64 k) { return level4Caption(model, k); });
+}
+
+bool TreeFrameBuild::drawsMotherSide() const
+{
+    // Her side hangs from her box: without her there is nothing to join it to.
+    return !m_input.motherSide.isEmpty() && !m_input.kinvoraArr.value(RecordLayout::motherRow).isEmpty();
+}
+
+ViewId TreeFrameBuild::motherBox() const
+{
+    // The parents' row holds the father (when named) and then the mother.
+    const qint64 level2 = m_state.model.level2;
+    return level2 >= 1 ? m_state.boxId(m_state.level2Boxes, level2 - 1) : noView;
+}
+
+void TreeFrameBuild::layoutFatherSiblingsBesideMotherSide()
+{
+    ChartModel& model = m_state.model;
+    const bool fatherDrawn = model.level2 >= 2 && !m_input.kinvoraArr.value(RecordLayout::fatherRow).isEmpty();
+    if (!fatherDrawn)
+        return;
+    const QList<SideSiblingLayout::Entry> entries
+        = SideSiblingLayout::entriesOf(model.fatherSibling, [](qsizetype j, qsizetype k) { return PersonKey::uncle(j, k); });
+    const ViewId father = m_state.level2Boxes.front();
+    const qint64 fatherTag = model.kinvoraTreeLevel2.front();
+    const qint64 firstLevel3Tag = model.kinvoraTreeLevel3.isEmpty() ? 0 : model.kinvoraTreeLevel3.front();
+    SideSiblingLayout::Tags tags;
+    tags.box = [fatherTag](qint64 k) { return fatherTag + ChartTag::leftUncleBox + k; };
+    tags.button = [fatherTag](qint64 k) { return fatherTag + ChartTag::leftUncleBox + k + ChartTag::buttonOffsetOfLevel[2]; };
+    tags.cousinBox = [firstLevel3Tag](qint64 i) { return firstLevel3Tag + ChartTag::leftCousinBox + i; };
+    tags.cousinButton = [](qint64 i) { return ChartTag::leftCousinButton + i; };
+    SideSiblingLayout::Placement placement;
+    placement.anchor = father;
+    placement.direction = -1;
+    // The cousins' row, with the user's generation one level further down.
+    placement.cousinRowY = m_state.canvas.view(father)->center.y() + levelSpacing;
+    const SideSiblingLayout::Result placed = SideSiblingLayout(m_state).build(entries, placement, tags);
+    if (!placed.any)
+        return;
+    SceneCanvas& canvas = m_state.canvas;
+    const QPointF f = canvas.view(father)->center;
+    canvas.addConnector(QRectF(f.x(), f.y() - uncleUpLineLength, lineWidth, uncleUpLineLength));
+    canvas.addConnector(QRectF(placed.outermostOwnX, f.y() - uncleUpLineLength, f.x() - placed.outermostOwnX, lineWidth));
+    // The user's generation moves down one level, as beside the father's siblings alone.
+    model.fatherleft = 1;
+    model.fatherright = 0;
+}
+
+void TreeFrameBuild::layoutMotherSide()
+{
+    SceneCanvas& canvas = m_state.canvas;
+    const SceneView* mother = canvas.view(motherBox());
+    if (!mother)
+        return;
+    const QPointF m = mother->center;
+    const MotherSide& side = m_input.motherSide;
+    const double barY = m.y() - uncleUpLineLength;
+
+    // Her parents a level above her: right of the father's parents when they are drawn
+    // (the father's mother stands above the user), else centred over her.
+    double rightmostAbove = -std::numeric_limits<double>::max();
+    for (ViewId id : m_state.level1Boxes) {
+        if (const SceneView* box = canvas.view(id))
+            rightmostAbove = std::max(rightmostAbove, box->center.x());
+    }
+    const double firstX = std::max(m.x() - boxSide, rightmostAbove + levelSpacing);
+    const double parentsY = m.y() - levelSpacing;
+    QList<SideSiblingLayout::Person> parents;
+    if (!side.grandFather.isEmpty())
+        parents.append({ side.grandFather, MaternalKey::grandFather() });
+    if (!side.grandMother.isEmpty())
+        parents.append({ side.grandMother, MaternalKey::grandMother() });
+    double dropX = m.x();
+    if (!parents.isEmpty()) {
+        for (qsizetype k = 0; k < parents.size(); ++k) {
+            const qint64 which = parents[k].key == MaternalKey::grandFather() ? 1 : 2;
+            const QPointF center(firstX + k * levelSpacing, parentsY);
+            SceneView box = ChartBuildState::personBox(ChartTag::maternalGrandParentBox + which, parents[k].key);
+            box.center = center;
+            canvas.addView(std::move(box));
+            canvas.addView(ChartBuildState::photoButton(ChartTag::maternalGrandParentButton + which, center, parents[k].key));
+            canvas.addView(ChartBuildState::caption(center, parents[k].name, parents[k].key));
+        }
+        // As the father's parents: a bar from the first to the second (half a box for one)
+        // and the line down from its middle.
+        dropX = firstX + boxSide;
+        canvas.addConnector(QRectF(firstX, parentsY, parents.size() == 2 ? levelSpacing : boxSide, lineWidth));
+        canvas.addConnector(QRectF(dropX, parentsY, lineWidth, barY - parentsY));
+    }
+
+    // Her brothers and sisters right of her; their children on the user's row, right of
+    // everyone in it.
+    const std::vector<ViewId>& row = m_state.level3Boxes;
+    const SceneView* user = m_state.box(row, qint64(row.size()) / 2);
+    double innerLimit = -boxSide; // the parents' line down to the user
+    double cousinRowY = m.y() + levelSpacing;
+    if (user) {
+        cousinRowY = user->center.y();
+        innerLimit = user->center.x() - m.x();
+        for (ViewId id : row) {
+            if (const SceneView* box = canvas.view(id))
+                innerLimit = std::max(innerLimit, box->center.x() - m.x());
+        }
+    }
+    SideSiblingLayout::Tags tags;
+    tags.box = [](qint64 k) { return ChartTag::motherSiblingBox + k; };
+    tags.button = [](qint64 k) { return ChartTag::motherSiblingButton + k; };
+    tags.cousinBox = [](qint64 i) { return ChartTag::motherCousinBox + i; };
+    tags.cousinButton = [](qint64 i) { return ChartTag::motherCousinButton + i; };
+    SideSiblingLayout::Placement placement;
+    placement.anchor = motherBox();
+    placement.direction = 1;
+    placement.cousinRowY = cousinRowY;
+    placement.innerLimit = innerLimit;
+    const SideSiblingLayout::Result placed = SideSiblingLayout(m_state).build(
+        SideSiblingLayout::entriesOf(side.siblings, MaternalKey::sibling), placement, tags);
+
+    // Her line up to the bar that joins her to her parents and her brothers and sisters.
+    const double barEnd = std::max(dropX, placed.any ? placed.outermostOwnX : m.x());
+    if (barEnd > m.x() || !parents.isEmpty())
+        canvas.addConnector(QRectF(m.x(), barY, lineWidth, uncleUpLineLength));
+    if (barEnd > m.x())
+        canvas.addConnector(QRectF(m.x(), barY, barEnd - m.x(), lineWidth));
 }

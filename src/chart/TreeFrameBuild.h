@@ -7,7 +7,7 @@
 // The chart screen's build, step by step in the order the screen runs it: the
 // model passes, the box registry, the user's generation, parents, grandparents,
 // the father's siblings with the cousins, the shift, the level-3 connectors and
-// the children, captions and photo buttons, and the extent.
+// the children, captions and photo buttons, the mother's side, and the extent.
 class TreeFrameBuild {
 public:
     explicit TreeFrameBuild(const ChartInput& input);
@@ -23,6 +23,11 @@ private:
     void layoutParents();
     void layoutGrandparents();
     void layoutFatherSiblings();
+    // With the mother's side: the father's brothers and sisters all on his left, mirroring hers.
+    void layoutFatherSiblingsBesideMotherSide();
+    void layoutMotherSide();
+    bool drawsMotherSide() const;
+    ViewId motherBox() const;
     void shiftLowerLevels();
     void connectLevel3();
     void layoutChildren();

@@ -86,6 +86,8 @@ void TreeFrameViewController::viewDidLoad()
     input.sibling = sibling;
     input.child = child;
     input.selectimageName = selectimageName;
+    if (m_family)
+        input.motherSide = m_family->motherSide;
     TreeFrameBuild build(input);
     m_scene = build.build();
     m_model = build.model();
