@@ -7,9 +7,16 @@
 #include "core/RecordLayout.h"
 #include "entry/FamilyValidation.h"
 #include "support/ChartSceneProbes.h"
+#include "support/CommandRuns.h"
 #include "support/RandomFamilies.h"
 
+#include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -393,6 +400,48 @@ TEST(MotherSideChart, TheChartsExtentHoldsHerSide)
     RandomFamily without = family;
     without.motherSide = {};
     EXPECT_GT(scene.frame.width(), buildChart(inputOf(without)).frame.width());
+}
+
+TEST(MotherSideChart, TheCommandLineDrawsHerSide)
+{
+    QTemporaryDir dir;
+    const QString family = dir.filePath("both.json");
+    QFile file(family);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"self": "Asha", "father": "Vikram", "mother": "Meera", "uncles": ["Suresh"],
+        "maternal_grandfather": "Gopal", "mother_siblings": [{"name": "Lakshmi", "spouse": "Hari", "children": ["Uma"]}]})");
+    file.close();
+    const CommandRun scene = runCommand({ "scene", family });
+    ASSERT_EQ(scene.status, 0) << scene.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(scene.out).object();
+    QHash<QString, qint64> boxTagOf;
+    QHash<qint64, QPointF> boxAt;
+    QStringList captions;
+    for (const QJsonValue& value : root.value("views").toArray()) {
+        const QJsonObject view = value.toObject();
+        const QJsonArray c = view.value("center").toArray();
+        if (view.value("kind") == "box")
+            boxAt.insert(view.value("tag").toInteger(), QPointF(c[0].toDouble(), c[1].toDouble()));
+        if (view.value("kind") == "label")
+            captions << view.value("text").toString();
+    }
+    for (const char* name : { "Gopal", "Lakshmi", "Hari", "Uma", "Suresh", "Meera" })
+        EXPECT_EQ(captions.count(name), 1) << name;
+    ASSERT_TRUE(boxAt.contains(ChartTag::maternalGrandParentBox + 1));
+    ASSERT_TRUE(boxAt.contains(ChartTag::motherSiblingBox + 1));
+    ASSERT_TRUE(boxAt.contains(ChartTag::motherCousinBox));
+    EXPECT_FALSE(boxAt.contains(ChartTag::maternalGrandParentBox + 2)) << "her mother was not given";
+    EXPECT_EQ(boxAt[ChartTag::motherCousinBox].y(), boxAt[1].y()) << "her side's cousin stands on the user's row";
+
+    const QString picture = dir.filePath("both.png");
+    const CommandRun render = runCommand({ "render", family, "-o", picture });
+    ASSERT_EQ(render.status, 0) << render.err.toStdString();
+    const QImage image(picture);
+    const QJsonArray frame = root.value("frame").toArray();
+    EXPECT_EQ(image.width(), qRound(frame[2].toDouble()));
+    // Her cousin's box is drawn where the scene puts it (black inside the white border).
+    const QPointF uma = boxAt[ChartTag::motherCousinBox] - QPointF(frame[0].toDouble(), frame[1].toDouble());
+    EXPECT_EQ(image.pixelColor(uma.toPoint() + QPoint(0, -30)), QColor(Qt::black));
 }
 
 } // namespace
