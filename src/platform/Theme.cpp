@@ -1,4 +1,5 @@
 #include "platform/Theme.h"
+#include "platform/PhoneStyle.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -16,6 +17,7 @@ QFont font(int pointSize, QFont::Weight weight)
 
 void apply()
 {
+    QApplication::setStyle(new PhoneStyle);
     QApplication::setFont(font(14));
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, background);
