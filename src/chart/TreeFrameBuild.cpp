@@ -529,6 +529,9 @@ void TreeFrameBuild::layoutMotherSide()
             if (const SceneView* box = canvas.view(id))
                 innerLimit = std::max(innerLimit, box->center.x() - m.x());
         }
+        // A row's spacing, not a cousins' one, between the user's row and her side's
+        // cousins, so they do not read as more brothers and sisters.
+        innerLimit += levelSpacing - SideSiblingLayout::cousinSpacing;
     }
     SideSiblingLayout::Tags tags;
     tags.box = [](qint64 k) { return ChartTag::motherSiblingBox + k; };

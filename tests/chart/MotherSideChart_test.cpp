@@ -356,7 +356,7 @@ TEST(MotherSideChart, HerPeopleStandWhereTheyBelong)
     const QPointF uma = probe::boxOf(scene, MaternalKey::sibling(0, 3));
     const QPointF ravi = probe::boxOf(scene, MaternalKey::sibling(0, 4));
     EXPECT_EQ(uma.y(), user.y());
-    EXPECT_GE(uma.x(), rowRight + 110);
+    EXPECT_GE(uma.x(), rowRight + 200) << "a row's spacing apart from the user's row";
     EXPECT_EQ(ravi, uma + QPointF(110, 0));
     EXPECT_EQ((uma.x() + ravi.x()) / 2, (lakshmi.x() + hari.x()) / 2) << "centred under their parents";
     // Her line goes up to the bar her parents' line comes down to.
