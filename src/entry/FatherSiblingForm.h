@@ -17,6 +17,7 @@ struct FatherSiblingRow {
         Spouse, // row 2
         FirstCousin, // row 3: with the add-cousin button
         Cousin, // rows 4 to 6: with a remove button
+        Parent, // the mother's sheet: her father's or her mother's name, no button
     };
 
     Kind kind = Kind::UncleName;

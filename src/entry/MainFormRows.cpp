@@ -1,4 +1,5 @@
 #include "entry/MainFormRows.h"
+#include "entry/MotherSideForm.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,8 @@ QString buttonNameOf(const MainFormRow& row)
     switch (row.action) {
     case MainRowAction::OpenFatherSiblings:
         return row.text;
+    case MainRowAction::OpenMotherSide:
+        return row.buttonName;
     case MainRowAction::AddSibling:
         return tr("Add brother or sister");
     case MainRowAction::AddChild:
@@ -136,7 +139,13 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
 
 } // namespace
 
-MainFormRow mainFormRow(const FamilyRecord& record, qint64 row)
+MainFormRow mainFormRow(const FamilyRecord& record, qint64 row, const MotherSide& motherSide)
 {
-    return named(layoutRow(record, row));
+    MainFormRow r = layoutRow(record, row);
+    if (record.rowAt(row) == RecordLayout::Row::Mother) {
+        r = withButton(r, MainRowAction::OpenMotherSide);
+        r.buttonName = motherSideRowText(motherSide);
+        r.detail = motherSideRowDetail(motherSide);
+    }
+    return named(r);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/MotherSide.h"
 
 #include <QString>
 
@@ -8,6 +9,7 @@
 enum class MainRowAction {
     None,
     OpenFatherSiblings, // row 2's button
+    OpenMotherSide, // the mother row's button
     AddSibling,
     AddChild,
     Remove,
@@ -31,6 +33,9 @@ struct MainFormRow {
     // by what it is for), the button by what it does or by its text.
     QString fieldName;
     QString buttonName;
+    // A line under the field saying what was added through the row's button (the mother's
+    // row: her side); empty shows none.
+    QString detail;
 };
 
 namespace MainFormText {
@@ -51,5 +56,6 @@ inline const QString createFamilyTree = QStringLiteral("Create Family Tree");
 // Row 2's text: "ADD Father's Sibling", or the count followed by " Father's Sibling Added".
 QString fatherSiblingRowText(qsizetype count);
 
-// The row at `row` (0 <= row < record.kinvoraVal.size()).
-MainFormRow mainFormRow(const FamilyRecord& record, qint64 row);
+// The row at `row` (0 <= row < record.kinvoraVal.size()); the mother's row also says
+// what of her side was added.
+MainFormRow mainFormRow(const FamilyRecord& record, qint64 row, const MotherSide& motherSide = {});

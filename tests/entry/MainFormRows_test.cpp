@@ -28,8 +28,16 @@ TEST(MainFormRows, FreshFormShowsNineRows)
     EXPECT_EQ(married.reuseIdentifier, "TableMarriedCell");
     EXPECT_EQ(married.checkImage, "uncheck1");
     EXPECT_EQ(mainFormRow(record, 8).reuseIdentifier, "ButtonTableViewCell");
-    for (int row : { 0, 1, 3, 4, 5 })
+    for (int row : { 0, 1, 4, 5 })
         EXPECT_FALSE(mainFormRow(record, row).buttonVisible) << row;
+    // The mother's row opens her family's sheet.
+    const MainFormRow mother = mainFormRow(record, 3);
+    EXPECT_TRUE(mother.buttonVisible);
+    EXPECT_TRUE(mother.editable);
+    EXPECT_EQ(mother.action, MainRowAction::OpenMotherSide);
+    EXPECT_EQ(mother.buttonName, "Add mother's family");
+    EXPECT_EQ(mother.fieldName, "Mother Name");
+    EXPECT_EQ(mother.detail, "");
 }
 
 TEST(MainFormRows, MarriedWithSiblingsAndChildren)

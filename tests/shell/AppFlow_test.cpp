@@ -17,6 +17,7 @@
 #include "shell/KeptFamily.h"
 #include "shell/KeptFamilyTesting.h"
 #include "shell/ui/AppFlow.h"
+#include "chart/ChartGeometry.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
 #include <QAccessible>
@@ -203,6 +204,40 @@ TEST(KeptFamilyInTheApp, PhotosAndBackgroundChosenOnTheChartComeBackAfterARestar
         EXPECT_EQ(family.photoOf(PersonKey::record(FamilyRecord::selfRow)).pixel(1, 1), qRgb(0, 0, 250));
         EXPECT_EQ(family.photoOf(PersonKey::record(FamilyRecord::fatherRow)).pixel(1, 1), qRgb(0, 250, 0));
     }
+}
+
+// The mother's side given in her sheet is kept with the family and comes back with
+// "Continue" after a restart, and the chart made then draws it.
+TEST(KeptFamilyInTheApp, TheMothersSideComesBackAfterARestart)
+{
+    QTemporaryDir dir;
+    FakeAlertPresenter alerts;
+    MotherSide side;
+    side.grandMother = QStringLiteral("Sita");
+    side.siblings = { { "Mohan", "" }, { "Lakshmi", "", "Hari", "Uma" } };
+    {
+        KeptApp app(dir.path());
+        app.type(FamilyRecord::selfRow, QStringLiteral("asha"));
+        app.type(FamilyRecord::motherRow, QStringLiteral("meera"));
+        app.form()->finishPassingMotherSide(side);
+        app.keeper().waitForIdle();
+        const Result<FamilyDocument> kept = restoreNow(app.keeper(), app.keeper().recent().value(0).id);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->motherSide, side) << "kept at once";
+    }
+    KeptApp next(dir.path());
+    FamilyFilesFlow* files = next.form()->findChild<FamilyFilesFlow*>();
+    QSignalSpy offered(files, &FamilyFilesFlow::keptFamilyOffered);
+    QSignalSpy restored(files, &FamilyFilesFlow::keptFamilyRestored);
+    files->offerKeptFamily();
+    ASSERT_TRUE(!offered.isEmpty() || offered.wait(20000));
+    ASSERT_TRUE(alerts.trigger(QStringLiteral("Continue")));
+    ASSERT_TRUE(!restored.isEmpty() || restored.wait(20000));
+    EXPECT_EQ(next.form()->motherSide(), side);
+    TreeFrameViewController* chart = next.createChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->family()->motherSide, side);
+    EXPECT_NE(chart->scene().find(ViewKind::Box, ChartTag::motherCousinBox), nullptr);
 }
 
 // After "Continue", a photo still follows its person when an earlier row is removed

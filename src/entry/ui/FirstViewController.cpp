@@ -121,6 +121,9 @@ void FirstViewController::configureButton(Button* button, const MainFormRow& row
     case MainRowAction::OpenFatherSiblings:
         button->setAction([this](Button*) { fathersibling(); });
         break;
+    case MainRowAction::OpenMotherSide:
+        button->setAction([this](Button*) { motherFamily(); });
+        break;
     case MainRowAction::AddSibling:
         button->setAction([this](Button*) { addSiblingCell(); });
         break;
@@ -144,13 +147,16 @@ void FirstViewController::configureButton(Button* button, const MainFormRow& row
 
 TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
 {
-    const MainFormRow row = mainFormRow(m_record, indexPath.row);
+    const MainFormRow row = mainFormRow(m_record, indexPath.row, m_motherSide);
     TableViewCell* cell = table->dequeueReusableCell(row.reuseIdentifier, indexPath);
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
         nameCell->btnExpendCell->setToolTip(
             row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters") : tr("Add"));
+        if (row.action == MainRowAction::OpenMotherSide)
+            nameCell->btnExpendCell->setToolTip(row.buttonName);
+        nameCell->setDetail(row.detail);
     } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
         configureField(removable->txtFieldVal, row);
         configureButton(removable->RemoveCell, row);
@@ -238,10 +244,33 @@ void FirstViewController::finishpassingWithArray(const QList<QStringList>& array
     reload();
 }
 
+void FirstViewController::setMotherSide(const MotherSide& side)
+{
+    m_motherSide = side;
+    reload();
+}
+
+void FirstViewController::finishPassingMotherSide(const MotherSide& side)
+{
+    setMotherSide(side);
+}
+
+void FirstViewController::motherFamily()
+{
+    if (m_record.kinvoraVal.value(FamilyRecord::motherRow).isEmpty()) {
+        presentAlert(alertTitle, ValidationMessage::motherNameRequired, alertAction);
+        return;
+    }
+    emit motherSideRequested();
+}
+
 void FirstViewController::validation()
 {
     m_validaForm = false;
-    if (const auto message = validateMainForm(m_record)) {
+    std::optional<QString> message = validateMainForm(m_record);
+    if (!message)
+        message = validateMotherSide(m_record, m_motherSide);
+    if (message) {
         presentAlert(alertTitle, *message, alertAction);
         return;
     }

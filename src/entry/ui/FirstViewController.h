@@ -2,6 +2,7 @@
 
 #include "core/FamilyRecord.h"
 #include "entry/FatherSiblingDelegate.h"
+#include "entry/MotherSideDelegate.h"
 #include "entry/ui/FamilyMenu.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
@@ -19,7 +20,8 @@ class FirstViewController : public ViewController,
                             public TableViewDataSource,
                             public TableViewDelegate,
                             public TextFieldDelegate,
-                            public FatherSiblingDelegate {
+                            public FatherSiblingDelegate,
+                            public MotherSideDelegate {
     Q_OBJECT
 public:
     explicit FirstViewController(QWidget* parent = nullptr);
@@ -32,6 +34,9 @@ public:
     FamilyMenu* familyMenu() const { return m_familyMenu; }
     // Fills both forms with a family that passed the forms' rules.
     void setRecord(const FamilyRecord& record);
+    // The mother's parents and her brothers and sisters (her sheet fills them).
+    const MotherSide& motherSide() const { return m_motherSide; }
+    void setMotherSide(const MotherSide& side);
 
     void viewDidLoad() override;
     bool shouldAutorotate() const override { return false; }
@@ -47,6 +52,7 @@ public:
     bool textFieldShouldReturn(TextField* field) override;
 
     void finishpassingWithArray(const QList<QStringList>& array) override;
+    void finishPassingMotherSide(const MotherSide& side) override;
 
     // Button actions.
     void addSiblingCell();
@@ -54,6 +60,8 @@ public:
     void AddMarriedCellWithSender(qint64 tag);
     void removeCellWithSender(qint64 tag);
     void fathersibling();
+    // The mother row's button: her sheet opens once she is named.
+    void motherFamily();
     void FormValidation();
     void validation();
 
@@ -62,6 +70,8 @@ signals:
     void chartRequested();
     // Row 2: the father's-siblings form should open over this form.
     void fatherSiblingsRequested();
+    // The mother row's button: the "Mother's family" sheet should open over this form.
+    void motherSideRequested();
     // A name, row or the father's siblings changed (the family is kept after each change).
     void recordChanged();
 
@@ -71,6 +81,7 @@ private:
     void reload();
 
     FamilyRecord m_record;
+    MotherSide m_motherSide;
     bool m_validaForm = false;
     QPointer<TableView> m_tableView;
     QPointer<FamilyMenu> m_familyMenu;

@@ -1,8 +1,10 @@
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
+#include "platform/Theme.h"
 #include "ui_tableViewCell.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
 tableViewCell::tableViewCell(QWidget* parent)
@@ -12,6 +14,21 @@ tableViewCell::tableViewCell(QWidget* parent)
     m_ui->setupUi(this);
     txtFieldValue = m_ui->txtFieldValue;
     btnExpendCell = m_ui->btnExpendCell;
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("detailLabel"));
+    m_detail->setFont(Theme::font(12));
+    m_detail->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::secondaryText.name()));
+    m_detail->setWordWrap(true);
+    m_detail->setFixedWidth(180);
+    m_detail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_detail->hide();
+    m_ui->rowLayout->insertWidget(1, m_detail);
+}
+
+void tableViewCell::setDetail(const QString& text)
+{
+    m_detail->setText(text);
+    m_detail->setVisible(!text.isEmpty());
 }
 
 tableViewCell::~tableViewCell() = default;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Button;
+class QLabel;
 class TextField;
 namespace Ui {
 class tableViewCell;
@@ -24,9 +25,14 @@ public:
     TextField* txtFieldValue = nullptr;
     Button* btnExpendCell = nullptr;
 
+    // A short line beside the field saying what the row's button added; empty hides it.
+    void setDetail(const QString& text);
+    QLabel* detailLabel() const { return m_detail; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::tableViewCell> m_ui;
+    QLabel* m_detail = nullptr;
 };

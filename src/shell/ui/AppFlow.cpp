@@ -3,6 +3,7 @@
 #include "chart/ui/TreeFrameViewController.h"
 #include "entry/ui/FatherSiblingViewController.h"
 #include "entry/ui/FirstViewController.h"
+#include "entry/ui/MotherSideViewController.h"
 #include "export/ui/CaptureViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/Notice.h"
@@ -15,6 +16,7 @@ namespace {
 
 const QString firstScreen = QStringLiteral("FirstViewController");
 const QString fatherSiblingScreen = QStringLiteral("FatherSiblingViewController");
+const QString motherSideScreen = QStringLiteral("MotherSideViewController");
 const QString chartScreen = QStringLiteral("TreeFrameViewController");
 const QString previewScreen = QStringLiteral("CaptureViewController");
 
@@ -44,6 +46,7 @@ void AppFlow::registerScreens()
 {
     m_storyboard.registerScreen(firstScreen, [] { return new FirstViewController; });
     m_storyboard.registerScreen(fatherSiblingScreen, [] { return new FatherSiblingViewController; });
+    m_storyboard.registerScreen(motherSideScreen, [] { return new MotherSideViewController; });
     m_storyboard.registerScreen(chartScreen, [] { return new TreeFrameViewController; });
     m_storyboard.registerScreen(previewScreen, [] {
         auto* preview = new CaptureViewController;
@@ -74,6 +77,7 @@ FirstViewController* AppFlow::makeEntryForm()
     connect(form, &FirstViewController::chartRequested, this,
         [this, form, files, document] { showChart(form, files, document); });
     connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
+    connect(form, &FirstViewController::motherSideRequested, this, [this, form] { openMotherSide(form); });
     return form;
 }
 
@@ -90,6 +94,7 @@ void AppFlow::showChart(
     }
     TreeFrameViewController* chart = *screen;
     document->record = form->record();
+    document->motherSide = form->motherSide();
     // The chart opens on the family's background (the initial colour for a family typed
     // from scratch, the saved one for a family opened from a file, the last one picked
     // when the chart is made again); photos stay with the people still named.
@@ -112,6 +117,20 @@ void AppFlow::openFatherSiblings(FirstViewController* form)
     }
     FatherSiblingViewController* sheet = *screen;
     sheet->FinalFatherSib = form->record().finalArraySibling;
+    sheet->delegate = form;
+    sheet->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
+    form->presentViewController(sheet, true);
+}
+
+void AppFlow::openMotherSide(FirstViewController* form)
+{
+    const Result<MotherSideViewController*> screen = m_storyboard.instantiate<MotherSideViewController>(motherSideScreen);
+    if (!screen) {
+        reportMissingScreen(form, screen.error());
+        return;
+    }
+    MotherSideViewController* sheet = *screen;
+    sheet->motherSide = form->motherSide();
     sheet->delegate = form;
     sheet->setModalPresentationStyle(ModalPresentationStyle::OverCurrentContext);
     form->presentViewController(sheet, true);

@@ -18,7 +18,7 @@ class PhoneWindow;
 class ViewController;
 
 // Who creates which screen with what. Screens only say what the user wants next
-// (create the chart from this record, open the father's siblings, preview this
+// (create the chart from this record, open the father's siblings or the mother's family, preview this
 // capture, go home); the flow creates the next screen from the storyboard, gives
 // it its input and pushes or presents it.
 class AppFlow : public QObject {
@@ -44,6 +44,7 @@ private:
     FirstViewController* makeEntryForm();
     void showChart(FirstViewController* form, FamilyFilesFlow* files, const std::shared_ptr<FamilyDocument>& document);
     void openFatherSiblings(FirstViewController* form);
+    void openMotherSide(FirstViewController* form);
     void showPreview(ViewController* chart, const ChartCapture& capture);
     void goHome(ViewController* from);
     void reportMissingScreen(ViewController* over, const QString& error);

@@ -105,6 +105,7 @@ void FamilyFilesFlow::fill(const FamilyDocument& document, const QString& id)
     // Showing a family changes nothing in it: it is kept at its first change.
     m_filling = true;
     m_form->setRecord(document.record);
+    m_form->setMotherSide(document.motherSide);
     m_filling = false;
 }
 
@@ -113,6 +114,7 @@ void FamilyFilesFlow::keepForm()
     if (!m_form || m_filling)
         return;
     m_document->record = m_form->record();
+    m_document->motherSide = m_form->motherSide();
     keepDocument();
 }
 
@@ -183,10 +185,15 @@ void FamilyFilesFlow::openRecentFamily(const QString& id)
 void FamilyFilesFlow::saveFamily()
 {
     m_document->record = m_form->record();
+    m_document->motherSide = m_form->motherSide();
     // Every saved family opens again: the forms' rules first.
     std::optional<QString> refused = validateMainForm(m_document->record);
     if (!refused)
         refused = validateUncleEntries(m_document->record.finalArraySibling);
+    if (!refused)
+        refused = validateMotherSide(m_document->record, m_document->motherSide);
+    if (!refused)
+        refused = validateUncleEntries(m_document->motherSide.siblings);
     if (refused) {
         m_form->presentAlert(QStringLiteral("Alert"), *refused, QStringLiteral("ok"));
         return;
@@ -201,6 +208,7 @@ void FamilyFilesFlow::saveFamily()
 void FamilyFilesFlow::exportGedcom()
 {
     m_document->record = m_form->record();
+    m_document->motherSide = m_form->motherSide();
     const QString path = FilePicker::current().saveFile(m_form, tr("Export GEDCOM"),
         suggestedName(QStringLiteral(".ged")), tr("GEDCOM files (*.ged *.GED *.gedcom)"));
     if (path.isEmpty())
