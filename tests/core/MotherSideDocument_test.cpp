@@ -1,5 +1,6 @@
 // The mother's side in the family document: whom her people's keys name, where they
 // stand, and photos that follow them (and never cross to the father's side).
+#include "chart/ChartBuilder.h"
 #include "core/FamilyDocument.h"
 #include "core/PersonKey.h"
 #include "entry/FamilyValidation.h"
@@ -90,6 +91,26 @@ TEST(MotherSideDocument, APhotoFollowsHerPeopleWhenAnEarlierSiblingGoesAndNeverC
     // Done twice, nothing changes.
     d.dropPhotosOfAbsentPeople();
     EXPECT_EQ(d.photos.size(), 2);
+}
+
+TEST(MotherSideDocument, HerPeoplesPhotosGoIntoTheirOwnButtonsOnTheChart)
+{
+    FamilyDocument d = mirrored();
+    d.setPhoto(MaternalKey::sibling(1, 0), photo(Qt::red)); // her sister Lakshmi
+    d.setPhoto(PersonKey::uncle(0, 0), photo(Qt::blue)); // the father's sister Lakshmi
+    d.setPhoto(MaternalKey::grandMother(), photo(Qt::green));
+    ChartInput input = ChartInput::fromRecord(d.record);
+    input.motherSide = d.motherSide;
+    ChartScene scene = buildChart(input);
+    d.putPhotosInto(scene);
+    QHash<QString, QColor> shown;
+    for (const SceneView& view : scene.views) {
+        if (view.kind == ViewKind::Button && !view.photo.isNull())
+            shown.insert(view.person, view.photo.pixelColor(0, 0));
+    }
+    const QHash<QString, QColor> expected { { MaternalKey::sibling(1, 0), QColor(Qt::red) },
+        { PersonKey::uncle(0, 0), QColor(Qt::blue) }, { MaternalKey::grandMother(), QColor(Qt::green) } };
+    EXPECT_EQ(shown, expected);
 }
 
 struct RuleCase {
