@@ -2,9 +2,9 @@
 #include "core/PhotoReader.h"
 #include "platform/CameraViewController.h"
 #include "platform/CropViewController.h"
+#include "platform/FileDialogs.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -140,7 +140,7 @@ void DesktopImagePickerController::chooseFile()
         return;
     const QString path = installedChooser
         ? installedChooser(m_over, picturesFolder(), fileFilter())
-        : QFileDialog::getOpenFileName(m_over, tr("Choose a Photo"), picturesFolder(), fileFilter());
+        : FileDialogs::openFile(m_over, tr("Choose a Photo"), picturesFolder(), fileFilter());
     if (path.isEmpty()) {
         cancel();
         return;

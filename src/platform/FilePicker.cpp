@@ -1,6 +1,6 @@
 #include "platform/FilePicker.h"
+#include "platform/FileDialogs.h"
 
-#include <QFileDialog>
 #include <QStandardPaths>
 
 namespace {
@@ -9,13 +9,13 @@ class SystemFilePicker : public FilePicker {
 public:
     QString openFile(QWidget* over, const QString& title, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(over, title, startFolder(), filter);
+        return FileDialogs::openFile(over, title, startFolder(), filter);
     }
 
     QString saveFile(
         QWidget* over, const QString& title, const QString& suggestedName, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(over, title, startFolder() + u'/' + suggestedName, filter);
+        return FileDialogs::saveFile(over, title, startFolder() + u'/' + suggestedName, filter);
     }
 
 private:

@@ -11,7 +11,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QEvent>
-#include <QFileDialog>
+#include "platform/FileDialogs.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -32,8 +33,7 @@ ShareSheetView::FileNameChooser fileNameChooser;
 
 QString chooseWithDialog(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(
-        parent, QObject::tr("Save Image"), suggested, QObject::tr("PNG image (*.png)"));
+    return FileDialogs::saveFile(parent, QObject::tr("Save Image"), suggested, QObject::tr("PNG image (*.png)"));
 }
 
 } // namespace
