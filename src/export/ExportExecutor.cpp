@@ -1,10 +1,13 @@
 #include "export/ExportExecutor.h"
 
+#include "export/PagedPdf.h"
 #include "export/SceneExporter.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QSaveFile>
+
+#include <functional>
 
 namespace {
 
@@ -25,16 +28,16 @@ QString causeOf(QIODevice* device, const QString& exporterError)
     return file->errorString();
 }
 
-Result<QImage> writeFile(const ExportJob& job)
+// Any exporter's bytes go through here, so every file is checked and put in place whole.
+Result<QImage> writeFileWith(const QString& fileName, const std::function<Result<void>(QIODevice*)>& exporter)
 {
-    QSaveFile file(job.fileName);
+    QSaveFile file(fileName);
     auto cannotWrite = [&](const QString& cause) {
-        return Failure(tr("cannot write %1: %2").arg(job.fileName, cause));
+        return Failure(tr("cannot write %1: %2").arg(fileName, cause));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(file.errorString());
-    if (auto written = SceneExporter::exportTo(&file, job.format, *job.scene, job.scale, job.withBackground);
-        !written) {
+    if (auto written = exporter(&file); !written) {
         const QString cause = causeOf(&file, written.error());
         file.cancelWriting();
         return cannotWrite(cause);
@@ -54,6 +57,13 @@ Result<QImage> writeFile(const ExportJob& job)
     if (!file.commit())
         return cannotWrite(file.errorString());
     return QImage();
+}
+
+Result<QImage> writeFile(const ExportJob& job)
+{
+    return writeFileWith(job.fileName, [&job](QIODevice* file) {
+        return SceneExporter::exportTo(file, job.format, *job.scene, job.scale, job.withBackground);
+    });
 }
 
 Result<QImage> writeDevice(const ExportJob& job)
@@ -81,6 +91,25 @@ Result<QImage> run(const ExportJob& job)
     if (job.device)
         return writeDevice(job);
     return Failure(tr("The export has no file or device to write to."));
+}
+
+Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout)
+{
+    if (!job.scene)
+        return Failure(tr("There is no chart to export."));
+    if (job.format != ExportFormat::Pdf)
+        return Failure(tr("Pages are written as PDF only."));
+    auto exporter = [&](QIODevice* device) { return PagedPdf::write(device, *job.scene, layout, job.withBackground); };
+    if (!job.fileName.isEmpty()) {
+        if (auto written = writeFileWith(job.fileName, exporter); !written)
+            return Failure(written.error());
+        return {};
+    }
+    if (!job.device)
+        return Failure(tr("The export has no file or device to write to."));
+    if (auto written = exporter(job.device); !written)
+        return Failure(causeOf(job.device, written.error()));
+    return {};
 }
 
 } // namespace ExportExecutor

@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "export/ExportJob.h"
+#include "export/PagedPdf.h"
 
 #include <QImage>
 #include <QString>
@@ -14,5 +15,9 @@ namespace ExportExecutor {
 
 // The image for an Image job (a null image for the others), or why nothing was made.
 Result<QImage> run(const ExportJob& job);
+
+// A PDF job written as paper pages (one page fitted, or a poster) instead of one
+// page the chart's size; the job's scale does not apply.
+Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout);
 
 } // namespace ExportExecutor

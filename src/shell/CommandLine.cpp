@@ -4,6 +4,7 @@
 #include "chart/ChartBuilder.h"
 #include "chart/ChartGeometry.h"
 #include "export/ExportExecutor.h"
+#include "export/PagedPdf.h"
 #include "export/SceneExporter.h"
 #include "shell/BoundedFile.h"
 #include "shell/FamilyFile.h"
@@ -41,6 +42,10 @@ QString usage()
               "  kinvora-tree render FAMILY.json -o OUT [--scale N]\n"
               "      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's\n"
               "      extension, at the chart's size times N (default 1).\n"
+              "  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]\n"
+              "      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or\n"
+              "      Letter; landscape for a chart wider than tall), or with --poster spread\n"
+              "      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.\n"
               "%1"
               "  kinvora-tree --help | --version\n"
               "\n"
@@ -89,10 +94,17 @@ int runScene(const QStringList& args, QIODevice& out, QIODevice& err)
     return CommandLineExit::ok;
 }
 
+// Photos on paper are decoded for a good printer's resolution.
+constexpr double printDpi = 300;
+constexpr double maxPrintPhotoScale = 8;
+
 int runRender(const QStringList& args, QIODevice&, QIODevice& err)
 {
     QString familyPath, outPath;
     double scale = 1.0;
+    bool scaleGiven = false;
+    std::optional<QPageSize::PageSizeId> paper;
+    std::optional<QSize> poster;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -107,6 +119,23 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
             scale = args[++i].toDouble(&ok);
             if (!ok || !std::isfinite(scale) || scale <= 0)
                 return usageError(err, tr("--scale needs a number greater than 0, not \"%1\"").arg(args[i]));
+            scaleGiven = true;
+        } else if (arg == QLatin1String("--paper")) {
+            const QString sizes = PagedPdf::paperNames().join(QStringLiteral(", "));
+            if (!hasValue)
+                return usageError(err, tr("--paper needs a paper size: %1").arg(sizes));
+            paper = PagedPdf::paperForName(args[++i]);
+            if (!paper)
+                return usageError(err, tr("--paper needs one of %1, not \"%2\"").arg(sizes, args[i]));
+        } else if (arg == QLatin1String("--poster")) {
+            if (!hasValue)
+                return usageError(err, tr("--poster needs columns x rows, such as 2x2"));
+            poster = PagedPdf::posterForText(args[++i]);
+            if (!poster)
+                return usageError(err,
+                    tr("--poster needs columns x rows from 1 to %1 each, such as 2x2, not \"%2\"")
+                        .arg(PagedPdf::maxPosterSide)
+                        .arg(args[i]));
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return usageError(err, tr("unknown option %1").arg(arg));
         } else if (familyPath.isEmpty()) {
@@ -123,6 +152,12 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     if (!format)
         return usageError(
             err, tr("cannot tell the format of %1: the name must end in .png, .svg or .pdf").arg(outPath));
+    if (poster && !paper)
+        return usageError(err, tr("--poster needs --paper to say the size of its pages"));
+    if (paper && *format != ExportFormat::Pdf)
+        return usageError(err, tr("--paper writes a PDF: the output's name must end in .pdf, not %1").arg(outPath));
+    if (paper && scaleGiven)
+        return usageError(err, tr("--scale does not go with --paper: the chart is fitted to the paper"));
 
     Loaded loaded = loadFamily(familyPath, err);
     if (!loaded.family)
@@ -132,16 +167,32 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     // Refuse an oversized picture before reading any photo.
     if (auto allowed = SceneExporter::canExport(scene, scale, *format); !allowed)
         return fail(err, CommandLineExit::ioError, tr("cannot render %1: %2").arg(outPath, allowed.error()));
-    // Photos are decoded no larger than their boxes will be drawn.
-    const int photoSide = int(std::ceil(ChartGeometry::boxSide * scale));
+    PagedPdf::Layout layout;
+    if (paper) {
+        layout.paper = *paper;
+        if (poster) {
+            layout.columns = poster->width();
+            layout.rows = poster->height();
+        }
+    }
+    // Photos are decoded no larger than their boxes will be drawn (on paper, at 300 dpi,
+    // held to the largest scale a picture may be asked for so a big poster stays in memory).
+    const double photoScale
+        = paper ? std::min(PagedPdf::chartScale(scene, layout) * printDpi / 72, maxPrintPhotoScale) : scale;
+    const int photoSide = int(std::ceil(ChartGeometry::boxSide * photoScale));
     if (const Result<void> photos = loaded.family->loadPhotos(photoSide); !photos)
         return fail(err, CommandLineExit::ioError, photos.error());
     for (const QString& warning : std::as_const(loaded.family->photoWarnings))
         write(err, QStringLiteral("kinvora-tree: ") + tr("warning: %1").arg(warning) + u'\n');
     loaded.family->putPhotosInto(scene);
 
-    const Result<QImage> written = ExportExecutor::run(
-        ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale));
+    ExportJob job = ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale);
+    if (paper) {
+        if (const Result<void> written = ExportExecutor::runPaged(job, layout); !written)
+            return fail(err, CommandLineExit::ioError, written.error());
+        return CommandLineExit::ok;
+    }
+    const Result<QImage> written = ExportExecutor::run(job);
     if (!written)
         return fail(err, CommandLineExit::ioError, written.error());
     return CommandLineExit::ok;

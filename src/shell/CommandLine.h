@@ -5,8 +5,9 @@
 class QIODevice;
 
 // `kinvora-tree scene FAMILY.json` and `kinvora-tree render FAMILY.json -o OUT
-// [--scale N]`: the chart without a window. Exit status 0 when done, 2 for an
-// invalid family file or a wrong command, 1 when a file cannot be read or written.
+// [--scale N | --paper SIZE [--poster CxR]]`: the chart without a window. Exit
+// status 0 when done, 2 for an invalid family file or a wrong command, 1 when a
+// file cannot be read or written.
 namespace CommandLineExit {
 inline constexpr int ok = 0;
 inline constexpr int ioError = 1;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -186,6 +187,38 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineFailure,
             "unknown option --dpi" }),
     RowName());
 
+INSTANTIATE_TEST_SUITE_P(Paper, CommandLineFailure,
+    ::testing::Values(
+        FailureCase { "a paper size we do not know",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "B5" }, validFamily, 2,
+            "--paper needs one of A4, A3, Letter, not \"B5\"" },
+        FailureCase { "paper without a size", { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper" },
+            validFamily, 2, "--paper needs a paper size: A4, A3, Letter" },
+        FailureCase { "paper for a png", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--paper", "A4" },
+            validFamily, 2, "--paper writes a PDF: the output's name must end in .pdf, not {dir}/out.png" },
+        FailureCase { "paper for a name that only has pdf inside",
+            { "render", "{dir}/family.json", "-o", "{dir}/tree.pdf.png", "--paper", "A4" }, validFamily, 2,
+            "the output's name must end in .pdf, not {dir}/tree.pdf.png" },
+        FailureCase { "paper with a scale",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--scale", "2" }, validFamily,
+            2, "--scale does not go with --paper" },
+        FailureCase { "a poster without paper",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--poster", "2x2" }, validFamily, 2,
+            "--poster needs --paper" },
+        FailureCase { "a poster of no columns",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "0x2" },
+            validFamily, 2, "--poster needs columns x rows from 1 to 10 each, such as 2x2, not \"0x2\"" },
+        FailureCase { "a poster too wide",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "11x1" },
+            validFamily, 2, "not \"11x1\"" },
+        FailureCase { "a poster without rows",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "2x" }, validFamily,
+            2, "not \"2x\"" },
+        FailureCase { "a poster in words",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "two by two" },
+            validFamily, 2, "not \"two by two\"" }),
+    RowName());
+
 INSTANTIATE_TEST_SUITE_P(Family, CommandLineFailure,
     ::testing::Values(
         FailureCase { "a family refused by the forms' rules",
@@ -220,12 +253,120 @@ INSTANTIATE_TEST_SUITE_P(Files, CommandLineFailure,
             "pictures are limited to 64 megapixels and 32767 pixels a side" }),
     RowName());
 
+// What a PDF says of its pages: each page's /MediaBox, in points.
+QList<QSizeF> pdfPageSizes(const QByteArray& pdf)
+{
+    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QList<QSizeF> sizes;
+    for (const QRegularExpressionMatch& match : mediaBox.globalMatch(QString::fromLatin1(pdf)))
+        sizes << QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    return sizes;
+}
+
+qsizetype pdfPageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type /Page(?!s)"));
+    return QString::fromLatin1(pdf).count(page);
+}
+
+QByteArray readAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 850 x 900 points: a little taller than wide.
+const QByteArray tallFamily = R"({"self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
+    "siblings": ["Kiran"], "spouse": "Nikhil", "children": ["Ira", "Om"],
+    "uncles": [{"name": "Anil", "spouse": "Anita", "children": ["Ravi"]}], "background": "#E91E63"})";
+// 2140 x 900 points: four uncles with four children each.
+const QByteArray wideFamily = R"({"self": "Me", "father": "Dad", "mother": "Mum", "background": "#FFFFFF",
+    "uncles": [{"name": "A", "spouse": "As", "children": ["a1", "a2", "a3", "a4"]},
+               {"name": "B", "spouse": "Bs", "children": ["b1", "b2", "b3", "b4"]},
+               {"name": "C", "spouse": "Cs", "children": ["c1", "c2", "c3", "c4"]},
+               {"name": "D", "spouse": "Ds", "children": ["d1", "d2", "d3", "d4"]}]})";
+
+struct PaperCase {
+    const char* name;
+    QByteArray familyJson;
+    const char* fileName;
+    QStringList options;
+    int pages;
+    QSizeF pageSize; // points, as the paper is turned
+};
+
+class CommandLinePaper : public CommandLine, public ::testing::WithParamInterface<PaperCase> { };
+
+TEST_P(CommandLinePaper, WritesVectorPagesOfThePaperSize)
+{
+    const PaperCase& c = GetParam();
+    const QString output = path(QString::fromLatin1(c.fileName));
+    const QStringList args = QStringList { "render", family(c.familyJson), "-o", output } + c.options;
+    // Twice: the second run replaces the first file whole.
+    for (int run = 1; run <= 2; ++run) {
+        const CommandRun r = runCommand(args);
+        ASSERT_EQ(r.status, 0) << "run " << run << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QByteArray pdf = readAll(output);
+        ASSERT_TRUE(pdf.startsWith("%PDF")) << "run " << run;
+        EXPECT_EQ(pdfPageCount(pdf), c.pages) << "run " << run;
+        const QList<QSizeF> sizes = pdfPageSizes(pdf);
+        ASSERT_EQ(sizes.size(), c.pages) << "run " << run;
+        for (const QSizeF& size : sizes) {
+            EXPECT_NEAR(size.width(), c.pageSize.width(), 1) << "run " << run;
+            EXPECT_NEAR(size.height(), c.pageSize.height(), 1) << "run " << run;
+        }
+        // Drawn as paths and text, not as a picture of the chart.
+        EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "run " << run;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "the family and the PDF, nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CommandLinePaper,
+    ::testing::Values(PaperCase { "a4 upright for a tall chart", tallFamily, "tree.pdf", { "--paper", "A4" }, 1,
+                          QSizeF(595, 842) },
+        PaperCase { "a4 turned for a wide chart", wideFamily, "tree.pdf", { "--paper", "a4" }, 1, QSizeF(842, 595) },
+        PaperCase { "letter in a file name of several dots", tallFamily, "my.family.tree.v2.PDF",
+            { "--paper", "Letter" }, 1, QSizeF(612, 792) },
+        PaperCase { "a3 for a wide chart", wideFamily, "tree.pdf", { "--paper", "A3" }, 1, QSizeF(1191, 842) },
+        PaperCase { "a poster of two by two", wideFamily, "poster.pdf", { "--paper", "A4", "--poster", "2x2" }, 4,
+            QSizeF(842, 595) },
+        // Two columns of three rows draw this chart larger on pages turned sideways.
+        PaperCase { "a poster of two by three", tallFamily, "poster.pdf", { "--poster", "2X3", "--paper", "A3" }, 6,
+            QSizeF(1191, 842) },
+        PaperCase { "a poster of one page", tallFamily, "poster.pdf", { "--paper", "A4", "--poster", "1x1" }, 1,
+            QSizeF(595, 842) }),
+    RowName());
+
+TEST_F(CommandLine, PaperOutputAfterAFailureAndWithoutPaperAgain)
+{
+    const QString fam = family(tallFamily);
+    const QString output = path("tree.pdf");
+    EXPECT_EQ(runCommand({ "render", fam, "-o", output, "--paper", "A5" }).status, 2);
+    EXPECT_FALSE(QFile::exists(output)) << "a refused paper writes nothing";
+    ASSERT_EQ(runCommand({ "render", fam, "-o", output, "--paper", "A4", "--poster", "3x1" }).status, 0);
+    EXPECT_EQ(pdfPageCount(readAll(output)), 3);
+    // Without --paper the PDF is again one page the chart's size.
+    ASSERT_EQ(runCommand({ "render", fam, "-o", output }).status, 0);
+    const QList<QSizeF> sizes = pdfPageSizes(readAll(output));
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_NEAR(sizes[0].width(), 850, 1);
+    EXPECT_NEAR(sizes[0].height(), 900, 1);
+    // A failure afterwards (a missing photo) leaves that file as it was.
+    const QByteArray before = readAll(output);
+    const QString broken = family(R"({"self": {"name": "Me", "photo": "gone.jpg"}})", "broken.json");
+    EXPECT_EQ(runCommand({ "render", broken, "-o", output, "--paper", "A4" }).status, 1);
+    EXPECT_EQ(readAll(output), before);
+}
+
 TEST_F(CommandLine, HelpAndVersion)
 {
     const CommandRun help = runCommand({ "--help" });
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("kinvora-tree render FAMILY.json -o OUT [--scale N]"));
     EXPECT_TRUE(help.out.contains("kinvora-tree scene FAMILY.json"));
+    EXPECT_TRUE(help.out.contains("kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]"));
     const CommandRun version = runCommand({ "--version" });
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("kinvora-tree ")) << version.out.toStdString();
