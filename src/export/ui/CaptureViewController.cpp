@@ -3,6 +3,7 @@
 #include "core/BackgroundCatalog.h"
 #include "export/CustomPhotoAlbum.h"
 #include "export/PreviewScreenImage.h"
+#include "export/ui/ChartPrinter.h"
 #include "export/ui/TableViewCellOption.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -114,7 +116,20 @@ void CaptureViewController::viewDidLoad()
     tableView->setDelegate(this);
     tableView->hide();
     tableView->installEventFilter(this);
+    // Ctrl+P prints the chart the preview shows, wherever the keyboard is on the screen.
+    auto* printAction = new QAction(tr("Print…"), this);
+    printAction->setObjectName(QStringLiteral("Print"));
+    printAction->setShortcut(QKeySequence::Print);
+    printAction->setShortcutContext(Qt::WindowShortcut);
+    connect(printAction, &QAction::triggered, this, &CaptureViewController::print);
+    addAction(printAction);
     layoutViews();
+}
+
+void CaptureViewController::print()
+{
+    if (chartScene)
+        ChartPrinter::showPrintPreview(this, *chartScene);
 }
 
 void CaptureViewController::viewWillAppear(bool)

@@ -61,6 +61,8 @@ public:
     bool pressEscapeButton() override;
     void save();
     void sharelink();
+    // The print dialog with a preview of the chart fitted to a page (Ctrl+P).
+    void print();
     void home();
     void rateUs();
     void moreApp();

@@ -26,6 +26,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <QApplication>
 #include <QThreadPool>
 #include <QTest>
 #include <QToolButton>
@@ -164,6 +167,33 @@ TEST_F(Preview, IsLandscapeWithBackActionsAndTheSixActionsNamed)
 
     tapControl(QStringLiteral("Actions"));
     EXPECT_FALSE(preview->tableView->isVisible()) << "the same button closes it";
+}
+
+// Ctrl+P opens the print dialog with its preview, over the preview screen; closing
+// it leaves the screen as it was, and it opens again.
+TEST_F(Preview, CtrlPOpensThePrintPreview)
+{
+    open();
+    for (int time = 1; time <= 2; ++time) {
+        // Keys go to the active window; the closed dialog hands activation back.
+        app.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.window()));
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 10000);
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                seen = dialog->accessibleName();
+                dialog->reject();
+            } else if (QWidget* other = QApplication::activeModalWidget()) {
+                seen = QString::fromLatin1(other->metaObject()->className());
+                other->close();
+            }
+        });
+        preview->setFocus();
+        QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(seen, QStringLiteral("Print preview")) << "time " << time;
+        EXPECT_EQ(app.navigation()->topViewController(), preview) << "time " << time;
+    }
 }
 
 TEST_F(Preview, BackReturnsToTheScreenBelow)
