@@ -73,11 +73,12 @@ const TableView* tableAround(const QWidget* widget)
 
 } // namespace
 
-bool KeyboardFocus::moveFocus(QWidget* from, bool next, const QWidget* leaving)
+bool KeyboardFocus::moveFocus(
+    QWidget* from, bool next, const QWidget* leaving, std::optional<Qt::FocusReason> givenReason)
 {
     if (!from)
         return false;
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const Qt::FocusReason reason = givenReason.value_or(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     QWidget* window = from->window();
     QWidget* w = from;
     // The chain is a ring through the whole window: once round is enough.

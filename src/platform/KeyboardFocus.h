@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QWidget;
 
 // The keyboard as a desktop user expects it, for the whole application: the widget
@@ -18,7 +20,9 @@ public:
     // leaving `leaving` (a table being left) behind. Tables are entered at their own
     // place in the window's order, at their first (or last) row, whatever order their
     // reused cells were made in. False when nothing else takes the focus.
-    static bool moveFocus(QWidget* from, bool next, const QWidget* leaving = nullptr);
+    // `reason` is Tab or Shift+Tab's unless given (a focus moved away from a widget being hidden).
+    static bool moveFocus(QWidget* from, bool next, const QWidget* leaving = nullptr,
+        std::optional<Qt::FocusReason> reason = std::nullopt);
     // Whether Tab may stop on this widget now.
     static bool takesTab(const QWidget* widget);
 

@@ -253,8 +253,11 @@ void PhoneWindow::resizeEvent(QResizeEvent* event)
 bool PhoneWindow::focusNextPrevChild(bool next)
 {
     QWidget* focus = QApplication::focusWidget();
+    // Qt also asks this when the focused widget's screen is hidden (another screen is pushed
+    // over it): the focus moves on then, but not by the keyboard, so it wears no ring.
+    const auto reason = focus && !focus->isVisible() ? std::optional(Qt::OtherFocusReason) : std::nullopt;
     // Nothing focused yet: from the window itself, to its first (or last) stop.
-    return KeyboardFocus::moveFocus(focus && focus->window() == this ? focus : this, next);
+    return KeyboardFocus::moveFocus(focus && focus->window() == this ? focus : this, next, nullptr, reason);
 }
 
 void PhoneWindow::keyPressEvent(QKeyEvent* event)

@@ -139,6 +139,34 @@ TEST_F(KeyboardTest, TheFocusedControlWearsARingOnlyWhenTheKeyboardPutItThere)
     EXPECT_EQ(KeyboardFocus::ring(), nullptr);
 }
 
+TEST_F(KeyboardTest, AScreenPushedOverTheFocusedFieldTakesTheFocusWithoutARing)
+{
+    window.reset();
+    auto* first = new FormScreen;
+    window = std::make_unique<PhoneWindow>(new NavigationController(first));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* navigation = qobject_cast<NavigationController*>(window->rootViewController());
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        first->after->setFocus(Qt::MouseFocusReason);
+        auto* second = new ViewController;
+        auto* back = new QPushButton("Back");
+        second->navigationItem().leftButton = back;
+        (new QVBoxLayout(second))->addWidget(new QLineEdit(second));
+        navigation->pushViewController(second, false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(first->after->hasFocus());
+        EXPECT_EQ(KeyboardFocus::ring(), nullptr) << "a click and a push are not the keyboard";
+        // Tab from there is the keyboard again.
+        press(Qt::Key_Tab);
+        EXPECT_NE(KeyboardFocus::ring(), nullptr);
+        navigation->popViewController(false);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(KeyboardTest, ReturnOrSpacePressesTheFocusedButtonButTypingInAFieldNeverDoes)
 {
     int pressed = 0;
