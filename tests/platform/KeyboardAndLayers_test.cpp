@@ -90,7 +90,12 @@ protected:
         screen = new FormScreen;
         screen->before->setAccessibleName("Before");
         screen->after->setAccessibleName("After");
-        window = std::make_unique<PhoneWindow>(screen);
+        ASSERT_NO_FATAL_FAILURE(showWindow(screen));
+    }
+    // The window with `root` in it, shown and holding the keyboard.
+    void showWindow(ViewController* root)
+    {
+        window = std::make_unique<PhoneWindow>(root);
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -143,10 +148,7 @@ TEST_F(KeyboardTest, AScreenPushedOverTheFocusedFieldTakesTheFocusWithoutARing)
 {
     window.reset();
     auto* first = new FormScreen;
-    window = std::make_unique<PhoneWindow>(new NavigationController(first));
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showWindow(new NavigationController(first)));
     auto* navigation = qobject_cast<NavigationController*>(window->rootViewController());
     for (int trip = 0; trip < 2; ++trip) {
         SCOPED_TRACE(trip);
@@ -285,10 +287,7 @@ TEST_F(KeyboardTest, EscGoesBackOnAStackedScreenAndDoesNothingOnTheFirst)
 {
     window.reset();
     auto* first = new FormScreen;
-    window = std::make_unique<PhoneWindow>(new NavigationController(first));
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showWindow(new NavigationController(first)));
     auto* navigation = qobject_cast<NavigationController*>(window->rootViewController());
     for (int trip = 0; trip < 2; ++trip) {
         SCOPED_TRACE(trip);
