@@ -6,53 +6,32 @@
 
 namespace {
 
-struct ParsedKey {
-    bool uncle = false;
-    qsizetype first = -1; // record row, or uncle index
-    qsizetype second = -1; // index in the uncle's entry
-};
-
-ParsedKey parse(const QString& person)
-{
-    const QStringList parts = person.split(QLatin1Char('/'));
-    ParsedKey key;
-    bool ok = false, okSecond = false;
-    if (parts.size() == 2 && parts[0] == QLatin1String("record")) {
-        key.first = parts[1].toLongLong(&ok);
-        if (!ok)
-            key.first = -1;
-    } else if (parts.size() == 3 && parts[0] == QLatin1String("uncle")) {
-        key.uncle = true;
-        key.first = parts[1].toLongLong(&ok);
-        key.second = parts[2].toLongLong(&okSecond);
-        if (!ok || !okSecond)
-            key.first = -1;
-    }
-    return key;
-}
-
 QString recordRole(const FamilyRecord& record, qsizetype row)
 {
-    switch (row) {
-    case FamilyRecord::selfRow:
+    using Row = RecordLayout::Row;
+    switch (record.rowAt(row)) {
+    case Row::Self:
         return QStringLiteral("self");
-    case FamilyRecord::fatherRow:
+    case Row::Father:
         return QStringLiteral("father");
-    case FamilyRecord::motherRow:
+    case Row::Mother:
         return QStringLiteral("mother");
-    case FamilyRecord::grandFatherRow:
+    case Row::GrandFather:
         return QStringLiteral("grandfather");
-    case FamilyRecord::grandMotherRow:
+    case Row::GrandMother:
         return QStringLiteral("grandmother");
-    default:
+    case Row::Sibling:
+        return QStringLiteral("sibling");
+    case Row::Spouse:
+        return QStringLiteral("spouse");
+    case Row::Child:
+        return QStringLiteral("child");
+    case Row::FatherSiblings:
+    case Row::Married:
+    case Row::Button:
+    case Row::None:
         break;
     }
-    if (row >= FamilyRecord::firstSiblingRow && row < record.marriedRow())
-        return QStringLiteral("sibling");
-    if (record.isMarried() && row == record.spouseRow())
-        return QStringLiteral("spouse");
-    if (record.isMarried() && row >= record.firstChildRow() && row < record.buttonRow())
-        return QStringLiteral("child");
     return QString();
 }
 
@@ -80,7 +59,7 @@ QString FamilyDocument::nameOf(const QString& person) const
             return QString();
         return motherSide.siblings[maternal.sibling].value(maternal.entryIndex);
     }
-    const ParsedKey key = parse(person);
+    const PersonKey::Parsed key = PersonKey::parse(person);
     if (key.first < 0)
         return QString();
     if (!key.uncle)
@@ -100,7 +79,7 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
             return {};
         return entryPlace(motherSide.siblings[maternal.sibling], maternal.entryIndex, true);
     }
-    const ParsedKey key = parse(person);
+    const PersonKey::Parsed key = PersonKey::parse(person);
     if (key.first < 0)
         return {};
     if (!key.uncle)

@@ -1,11 +1,11 @@
 #include "export/ExportExecutor.h"
 
+#include "core/WholeFile.h"
 #include "export/PagedPdf.h"
 #include "export/SceneExporter.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -28,34 +28,13 @@ QString causeOf(QIODevice* device, const QString& exporterError)
     return file->errorString();
 }
 
-// Any exporter's bytes go through here, so every file is checked and put in place whole.
+// Any exporter's bytes go through the one file writer, so every file is checked and
+// put in place whole (or streamed into a pipe or a device named as the output).
 Result<QImage> writeFileWith(const QString& fileName, const std::function<Result<void>(QIODevice*)>& exporter)
 {
-    QSaveFile file(fileName);
-    auto cannotWrite = [&](const QString& cause) {
-        return Failure(tr("cannot write %1: %2").arg(fileName, cause));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(file.errorString());
-    if (auto written = exporter(&file); !written) {
-        const QString cause = causeOf(&file, written.error());
-        file.cancelWriting();
-        return cannotWrite(cause);
-    }
-    // The last bytes are still buffered: a failure to store them shows only here.
-    // commit() would write them too but not report it, and go on to replace the file.
-    const qint64 written = file.pos();
-    if (file.error() != QFileDevice::NoError || !file.flush()) {
-        const QString cause = causeOf(&file, file.errorString());
-        file.cancelWriting();
-        return cannotWrite(cause);
-    }
-    if (file.size() != written) {
-        file.cancelWriting();
-        return cannotWrite(tr("only %1 of %2 bytes were stored").arg(file.size()).arg(written));
-    }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
+    if (auto stored = WholeFile::store(fileName, [&exporter](QIODevice& file) { return exporter(&file); });
+        !stored)
+        return Failure(tr("cannot write %1: %2").arg(fileName, stored.error()));
     return QImage();
 }
 

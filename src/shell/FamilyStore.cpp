@@ -5,7 +5,8 @@
 #include "gedcom/GedcomWriter.h"
 #include "shell/FamilyFileWriter.h"
 #include "shell/GedcomPhotos.h"
-#include "shell/WholeFile.h"
+#include "core/PersonKey.h"
+#include "core/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -43,9 +44,7 @@ Result<QHash<QString, QString>> writePhotos(
         if (!folder.exists() && !QDir().mkpath(folder.path()))
             return Failure(
                 tr("Could not make the photo folder %1").arg(QDir::toNativeSeparators(folder.path())));
-        QString name = it.key();
-        name.replace(u'/', u'-');
-        const QString file = folder.filePath(name + u'.' + QString::fromLatin1(format).toLower());
+        const QString file = folder.filePath(PersonKey::fileStem(it.key()) + u'.' + QString::fromLatin1(format).toLower());
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);

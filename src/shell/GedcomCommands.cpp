@@ -6,6 +6,7 @@
 #include "gedcom/GedcomPeople.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
+#include "core/WholeFile.h"
 #include "shell/BoundedFile.h"
 #include "shell/CommandLine.h"
 #include "shell/FamilyFile.h"
@@ -16,7 +17,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,7 +63,7 @@ std::optional<QString> parseArguments(const QStringList& args, bool allowPerson,
     return std::nullopt;
 }
 
-// Written files go through a temporary file, so a failed write leaves no half file.
+// Written whole or not at all, so a failed write leaves the earlier file as it was.
 int writeOutput(const QString& path, const QByteArray& bytes, QIODevice& out, QIODevice& err)
 {
     if (path.isEmpty()) {
@@ -72,9 +72,8 @@ int writeOutput(const QString& path, const QByteArray& bytes, QIODevice& out, QI
                 tr("cannot write to standard output: %1").arg(out.errorString()));
         return CommandLineExit::ok;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(path, file.errorString()));
+    if (const Result<void> stored = WholeFile::store(path, bytes); !stored)
+        return fail(err, CommandLineExit::ioError, tr("cannot write %1: %2").arg(path, stored.error()));
     return CommandLineExit::ok;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/KeptFamily.h"
 
-#include "shell/WholeFile.h"
+#include "core/PersonKey.h"
+#include "core/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -122,9 +123,7 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
             if (!it->image.save(&buffer, "PNG"))
                 return Failure(tr("Could not keep a photo: it could not be encoded"));
             // A new name each time: family.json still names the previous file until it is replaced.
-            QString file = it.key();
-            file.replace(u'/', u'-');
-            file += u'.' + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
+            const QString file = PersonKey::fileStem(it.key()) + u'.' + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
                 + QString::number(++m_generation, 36) + QStringLiteral(".png");
             if (const Result<void> stored = WholeFile::write(dir.filePath(file), png, tr("a photo")); !stored) {
                 undo();

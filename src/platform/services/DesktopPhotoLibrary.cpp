@@ -1,13 +1,12 @@
 #include "platform/services/DesktopPhotoLibrary.h"
 #include "platform/services/LaterAnswer.h"
+#include "platform/services/ImageFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -49,31 +48,13 @@ PhotoLibraryOutcome writeNewPicture(const QString& folder, const QImage& image)
     if (!QFileInfo(folder).isDir())
         return Failure(PhotoLibraryError {
             PhotoLibraryError::Kind::AlbumMissing, tr("The album folder %1 no longer exists.").arg(folder) });
-    // Written under a temporary name and then renamed, so the album never shows a
-    // half-written picture; the rename refuses to replace a file that appeared meanwhile.
-    QTemporaryFile file(folder + QStringLiteral("/.kinvora-XXXXXX.png"));
-    if (!file.open())
-        return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
-            tr("Could not write into %1: %2").arg(folder, file.errorString()) });
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image))
-        return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
-            tr("Could not write the picture: %1").arg(writer.errorString()) });
-    if (!file.flush())
+    const Result<QString> stored = WholeFile::storeNew(
+        folder, [&folder] { return DesktopPhotoLibrary::freeFileName(folder, QDateTime::currentDateTime()); },
+        ImageFileWriter::png(image));
+    if (!stored)
         return Failure(PhotoLibraryError {
-            PhotoLibraryError::Kind::Failed, tr("Could not write the picture: %1").arg(file.errorString()) });
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = DesktopPhotoLibrary::freeFileName(folder, QDateTime::currentDateTime());
-        if (file.rename(name)) {
-            file.setAutoRemove(false);
-            return PhotoLibraryOutcome();
-        }
-        if (!QFileInfo::exists(name))
-            return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
-                tr("Could not store the picture as %1: %2").arg(name, file.errorString()) });
-    }
-    return Failure(PhotoLibraryError {
-        PhotoLibraryError::Kind::Failed, tr("Could not find a free file name in %1.").arg(folder) });
+            PhotoLibraryError::Kind::Failed, tr("Could not write the picture: %1").arg(stored.error()) });
+    return PhotoLibraryOutcome();
 }
 
 } // namespace

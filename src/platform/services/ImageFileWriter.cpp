@@ -1,11 +1,11 @@
 #include "platform/services/ImageFileWriter.h"
 #include "platform/services/LaterAnswer.h"
+#include "core/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,21 +19,21 @@ QString tr(const char* text)
 
 namespace ImageFileWriter {
 
+WholeFile::Producer png(const QImage& image)
+{
+    return [image](QIODevice& file) -> Result<void> {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(image))
+            return Failure(writer.errorString());
+        return {};
+    };
+}
+
 Result<void> writePng(const QImage& image, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return Failure(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), writer.errorString()));
-    }
-    if (!file.commit())
-        return Failure(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const Result<void> stored = WholeFile::store(fileName, png(image));
+    if (!stored)
+        return Failure(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), stored.error()));
     return {};
 }
 

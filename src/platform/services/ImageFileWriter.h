@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/WholeFile.h"
 
 #include <QImage>
 #include <QString>
@@ -12,6 +13,9 @@ class QObject;
 // Writes a picture as a PNG file, whole or not at all (a file that was there stays
 // untouched when writing fails), off the main thread.
 namespace ImageFileWriter {
+
+// Writes the picture as PNG into the file writer's device.
+WholeFile::Producer png(const QImage& image);
 
 Result<void> writePng(const QImage& image, const QString& fileName);
 
