@@ -2,7 +2,7 @@
 // whole-file write under it, and the keeper that keeps every family apart.
 #include "shell/FamilyKeeper.h"
 #include "shell/KeptFamily.h"
-#include "shell/WholeFile.h"
+#include "core/WholeFile.h"
 
 #include "core/PersonKey.h"
 #include "support/CaseName.h"
