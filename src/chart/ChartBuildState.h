@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PhoneScreen.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ChartModel.h"
 #include "chart/SceneCanvas.h"
@@ -13,8 +14,8 @@
 struct ChartBuildState {
     ChartModel model;
     SceneCanvas canvas;
-    QSizeF rootSize { 390, 844 };
-    QSizeF contentSize { 390, 844 };
+    QSizeF rootSize { PhoneScreen::size };
+    QSizeF contentSize { PhoneScreen::size };
 
     std::vector<ViewId> level1Boxes;
     std::vector<ViewId> level2Boxes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PhoneScreen.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
@@ -18,8 +19,8 @@ struct ChartInput {
     qint64 child = 0;
     // The mother's side; when empty the chart is the one the four values alone give.
     MotherSide motherSide;
-    QSizeF rootSize { 390, 844 };
-    QSizeF contentSize { 390, 844 };
+    QSizeF rootSize { PhoneScreen::size };
+    QSizeF contentSize { PhoneScreen::size };
     QString selectimageName = BackgroundCatalog::initialChoice;
 
     // The four values exactly as the entry form hands them over.

@@ -1,4 +1,5 @@
 #include "chart/ChartExtent.h"
+#include "chart/ChartGeometry.h"
 
 #include <cmath>
 #include <limits>
@@ -23,10 +24,11 @@ void applyChartExtent(ChartScene& scene)
     }
     if (!anyBox)
         return;
+    using namespace ChartGeometry;
     const bool singleColumn = left == right;
-    const double width = singleColumn ? right - left + 450 : right - left + 150;
-    scene.frame = QRectF(left - 75, top - 150, width, bottom - top + 300);
-    scene.scrollviewHeight = bottom - top + 230;
-    scene.scrollviewWidth = singleColumn ? std::abs(right - left) + 450 : right - left + 150;
+    const double width = singleColumn ? right - left + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
+    scene.frame = QRectF(left - frameSideMargin, top - frameVerticalMargin, width, bottom - top + 2 * frameVerticalMargin);
+    scene.scrollviewHeight = bottom - top + scrollviewHeightMargin;
+    scene.scrollviewWidth = singleColumn ? std::abs(right - left) + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
     scene.scrollContentSize = scene.frame.size();
 }

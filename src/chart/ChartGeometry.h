@@ -19,6 +19,14 @@ inline constexpr double uncleUpLineLength = 80;
 inline constexpr double captionHeight = 20;
 inline constexpr double captionOffset = boxSide / 2 + captionHeight / 2;
 
+// The chart's frame around its outermost box centres: this much on each side and
+// above and below; a chart of one column is this much wider than its column.
+inline constexpr double frameSideMargin = 75;
+inline constexpr double frameVerticalMargin = 150;
+inline constexpr double singleColumnFrameWidth = 450;
+// The scroll view's height beyond the distance between the top and bottom centres.
+inline constexpr double scrollviewHeightMargin = 230;
+
 } // namespace ChartGeometry
 
 // The tags the chart puts on its views. A box's tag is its level entry's index + 1;

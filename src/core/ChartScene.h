@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PhoneScreen.h"
 #include "core/BackgroundCatalog.h"
 
 #include <QImage>
@@ -30,8 +31,8 @@ struct SceneView {
 
 struct ChartScene {
     // Root view and content view sizes before the build; they fix where the user's box lands.
-    QSizeF rootSize { 390, 844 };
-    QSizeF contentSize { 390, 844 };
+    QSizeF rootSize { PhoneScreen::size };
+    QSizeF contentSize { PhoneScreen::size };
 
     // Scroll view frame and its two size constraints, set when the extent is measured.
     QRectF frame;

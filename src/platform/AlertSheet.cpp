@@ -65,9 +65,9 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
         button->setCursor(Qt::PointingHandCursor);
         const QColor color = action.style == AlertAction::Style::Destructive ? Theme::danger : Theme::primary;
         button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+            Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                            " font-size: 16pt; font-weight: 600; }"
-                           "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+                           "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
                 .arg(color.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
         buttons->addWidget(button);
@@ -129,5 +129,5 @@ void AlertSheet::keyPressEvent(QKeyEvent* event)
 void AlertSheet::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+    painter.fillRect(rect(), Theme::dimOverlay);
 }

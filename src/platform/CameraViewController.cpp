@@ -38,10 +38,10 @@ void CameraViewController::viewDidLoad()
     m_shutter->setToolTip(tr("Take photo"));
     m_shutter->setFixedSize(72, 72);
     m_shutter->setEnabled(false);
-    m_shutter->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 5px solid #B0BEC5;"
+    m_shutter->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { background: white; border: 5px solid @muted;"
                                             " border-radius: 36px; }"
-                                            "QPushButton:pressed { background: #ECEFF1; }"
-                                            "QPushButton:disabled { background: #616161; }"));
+                                            "QPushButton:pressed { background: @pressed; }"
+                                            "QPushButton:disabled { background: @disabled; }")));
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(Theme::sideMargin, 12, Theme::sideMargin, 24);

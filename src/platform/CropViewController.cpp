@@ -16,9 +16,9 @@ QPushButton* barButton(const QString& text, QWidget* parent)
     button->setMinimumSize(88, Theme::touchTarget);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::font(17));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"
-                                         "QPushButton:disabled { color: #757575; }"
-                                         "QPushButton:pressed { background: #37474F; border-radius: 8px; }"));
+    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"
+                                         "QPushButton:disabled { color: @secondaryText; }"
+                                         "QPushButton:pressed { background: @pressedOnDark; border-radius: 8px; }")));
     return button;
 }
 
@@ -41,7 +41,7 @@ void CropViewController::viewDidLoad()
 
     m_cropView = new CropView(this);
     m_status = new QLabel(tr("Loading picture…"), m_cropView);
-    m_status->setStyleSheet(QStringLiteral("color: #B0BEC5;"));
+    m_status->setStyleSheet(Theme::sheet(QStringLiteral("color: @muted;")));
     m_status->setFont(Theme::secondaryFont());
     m_status->setAlignment(Qt::AlignCenter);
     auto* statusLayout = new QVBoxLayout(m_cropView);

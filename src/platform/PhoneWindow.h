@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PhoneScreen.h"
 #include "platform/DeviceOrientation.h"
 
 #include <QList>
@@ -32,16 +33,16 @@ struct ScreenArea {
     QRect available;
 };
 
-// The app's window: phone-shaped at 390 x 844 points in portrait where the screen
+// The app's window: phone-shaped (PhoneScreen::size) in portrait where the screen
 // allows it, resizable by the user, following its device's orientation (a turn swaps
 // the window's width and height about its centre, inside the screen's free area, and
 // turning back returns it to the user's size and place).
 class PhoneWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize portraitSize { 390, 844 };
+    static constexpr QSize portraitSize = PhoneScreen::size;
     // The smallest portrait window the forms and the chart still work in.
-    static constexpr QSize minimumPortraitSize { 390, 600 };
+    static constexpr QSize minimumPortraitSize { PhoneScreen::size.width(), 600 };
 
     explicit PhoneWindow(ViewController* root, QWidget* parent = nullptr);
 

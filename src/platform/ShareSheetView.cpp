@@ -83,11 +83,11 @@ ShareSheetView::ShareSheetView(
     m_card->setObjectName(QStringLiteral("ShareCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(
-        QStringLiteral("#ShareCard { background: white; border-radius: 14px; }"
+        Theme::sheet(QStringLiteral("#ShareCard { background: white; border-radius: 14px; }"
                        "QPushButton { text-align: left; padding-left: 16px; border: none;"
-                       " background: transparent; color: #212121; font-size: 16pt; }"
-                       "QPushButton:pressed, QPushButton:focus { background: #ECEFF1; }"
-                       "QPushButton#Cancel { text-align: center; color: #607D8B; font-weight: 600; }"));
+                       " background: transparent; color: @text; font-size: 16pt; }"
+                       "QPushButton:pressed, QPushButton:focus { background: @pressed; }"
+                       "QPushButton#Cancel { text-align: center; color: @primary; font-weight: 600; }")));
     auto* shadow = new QGraphicsDropShadowEffect(m_card);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 4);
@@ -299,5 +299,5 @@ void ShareSheetView::mousePressEvent(QMouseEvent* event)
 void ShareSheetView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+    painter.fillRect(rect(), Theme::dimOverlay);
 }

@@ -15,6 +15,24 @@ QFont font(int pointSize, QFont::Weight weight)
     return f;
 }
 
+QString sheet(QString styleSheet)
+{
+    // Longer names first, so "@pressedOnDark" is not read as "@pressed".
+    static const std::pair<QLatin1String, const QColor*> names[] = {
+        { QLatin1String("@pressedOnDark"), &pressedOnDark },
+        { QLatin1String("@secondaryText"), &secondaryText },
+        { QLatin1String("@disabled"), &disabled },
+        { QLatin1String("@pressed"), &pressed },
+        { QLatin1String("@primary"), &primary },
+        { QLatin1String("@grabber"), &grabber },
+        { QLatin1String("@muted"), &muted },
+        { QLatin1String("@text"), &text },
+    };
+    for (const auto& [name, color] : names)
+        styleSheet.replace(name, color->name());
+    return styleSheet;
+}
+
 void apply()
 {
     QApplication::setStyle(new PhoneStyle);

@@ -37,13 +37,12 @@ QToolButton* barButton(const QString& iconName, const QString& name, QWidget* pa
     button->setCursor(Qt::PointingHandCursor);
     // Reached by Tab; a click leaves the keyboard focus where it was, as on a phone.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
-                                         "QToolButton:pressed { background: #ECEFF1; }"));
+    button->setStyleSheet(Theme::sheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
+                                         "QToolButton:pressed { background: @pressed; }")));
     return button;
 }
 
 // The dark, rounded surface the menu and the strip float on over the chart.
-const QColor overlayColor(38, 50, 56, 235);
 constexpr int overlayRadius = 14;
 
 } // namespace
@@ -111,7 +110,7 @@ void TreeFrameViewController::viewDidLoad()
     m_hidetable = new TableView(this);
     m_hidetable->setObjectName(QStringLiteral("Hidetable"));
     m_hidetable->setAccessibleName(tr("Options menu"));
-    m_hidetable->setBackgroundColor(overlayColor, overlayRadius);
+    m_hidetable->setBackgroundColor(Theme::menuBackground, overlayRadius);
     m_hidetable->setRowHeight(menuRowHeight);
     m_hidetable->setTableFooterView(new QWidget(m_hidetable));
     m_hidetable->registerCell(custom::reuseIdentifier, [] { return new custom; });
@@ -122,7 +121,7 @@ void TreeFrameViewController::viewDidLoad()
 
     m_collectionView = new CollectionView(this);
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
-    m_collectionView->setBackgroundColor(overlayColor, overlayRadius);
+    m_collectionView->setBackgroundColor(Theme::menuBackground, overlayRadius);
     m_collectionView->setItemSize(QSize(collectionviewCell::side, collectionviewCell::side));
     m_collectionView->registerCell(collectionviewCell::reuseIdentifier, [] { return new collectionviewCell; });
     m_collectionView->setDataSource(this);

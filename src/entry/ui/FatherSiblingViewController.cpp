@@ -37,9 +37,9 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Like a bar button on a phone: tapping it leaves the keyboard where it is; Tab reaches it.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                                          " padding: 0 10px; }"
-                                         "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+                                         "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
                               .arg(color.name()));
     return button;
 }
@@ -68,7 +68,7 @@ void FatherSiblingViewController::viewDidLoad()
     grabber->setObjectName(QStringLiteral("SheetGrabber"));
     grabber->setAttribute(Qt::WA_StyledBackground);
     grabber->setFixedSize(36, 5);
-    grabber->setStyleSheet(QStringLiteral("#SheetGrabber { background: #CFD8DC; border-radius: 2px; }"));
+    grabber->setStyleSheet(Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
 
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -134,7 +134,7 @@ void FatherSiblingViewController::paintEvent(QPaintEvent*)
 {
     // The main form stays visible, dimmed, beneath the sheet.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+    painter.fillRect(rect(), Theme::dimOverlay);
 }
 
 int FatherSiblingViewController::numberOfSections(TableView*)

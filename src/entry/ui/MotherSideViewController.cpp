@@ -36,9 +36,9 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setMinimumHeight(Theme::touchTarget);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                                          " padding: 0 10px; }"
-                                         "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+                                         "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
                               .arg(color.name()));
     return button;
 }
@@ -66,7 +66,7 @@ void MotherSideViewController::viewDidLoad()
     grabber->setObjectName(QStringLiteral("SheetGrabber"));
     grabber->setAttribute(Qt::WA_StyledBackground);
     grabber->setFixedSize(36, 5);
-    grabber->setStyleSheet(QStringLiteral("#SheetGrabber { background: #CFD8DC; border-radius: 2px; }"));
+    grabber->setStyleSheet(Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
 
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -129,7 +129,7 @@ void MotherSideViewController::paintEvent(QPaintEvent*)
 {
     // The main form stays visible, dimmed, beneath the sheet.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+    painter.fillRect(rect(), Theme::dimOverlay);
 }
 
 int MotherSideViewController::numberOfSections(TableView*)

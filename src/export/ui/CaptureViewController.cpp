@@ -44,8 +44,8 @@ QToolButton* floatingButton(const QString& iconName, const QString& name, QWidge
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(
-        QStringLiteral("QToolButton { background: white; border: none; border-radius: 22px; }"
-                       "QToolButton:pressed { background: #ECEFF1; }"));
+        Theme::sheet(QStringLiteral("QToolButton { background: white; border: none; border-radius: 22px; }"
+                       "QToolButton:pressed { background: @pressed; }")));
     auto* shadow = new QGraphicsDropShadowEffect(button);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
