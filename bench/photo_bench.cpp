@@ -1,6 +1,7 @@
 // What a photo costs: decoding and scaling a camera JPEG when it is chosen, the
 // step from the crop's "Choose" to the chart on screen, and painting a chart whose
 // every box has a photo.
+#include "support/fakes/FakeImagePickerController.h"
 #include "chart/ChartBuilder.h"
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"

@@ -1,5 +1,5 @@
 #include "export/CustomPhotoAlbum.h"
-#include "platform/services/FakePhotoLibrary.h"
+#include "support/fakes/FakePhotoLibrary.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

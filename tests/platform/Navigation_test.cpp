@@ -1,3 +1,4 @@
+#include "support/fakes/FakeAlertPresenter.h"
 #include "platform/DeviceOrientation.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"

@@ -1,3 +1,6 @@
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeMailComposer.h"
+#include "support/fakes/FakeUrlOpener.h"
 #include "platform/ShareSheetView.h"
 
 #include "support/AccessibleWidgets.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fakes/FakeAlertPresenter.h"
 #include "platform/Alert.h"
 
 #include <QString>

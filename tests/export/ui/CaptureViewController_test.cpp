@@ -1,3 +1,7 @@
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeMailComposer.h"
+#include "support/fakes/FakeUrlOpener.h"
+#include "support/fakes/FakeShareSheet.h"
 #include "export/ui/CaptureViewController.h"
 
 #include "support/AppHarness.h"
@@ -16,7 +20,7 @@
 #include "platform/ShareSheet.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "platform/services/FakePhotoLibrary.h"
+#include "support/fakes/FakePhotoLibrary.h"
 #include "platform/services/MailComposer.h"
 #include "platform/services/UrlOpener.h"
 

@@ -1,3 +1,5 @@
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeImagePickerController.h"
 #include "support/AppHarness.h"
 #include "support/EntryCells.h"
 

@@ -1,3 +1,4 @@
+#include "support/fakes/FakeImagePickerController.h"
 #include "support/Accessibility.h"
 #include "support/AppHarness.h"
 

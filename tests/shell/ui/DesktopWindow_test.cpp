@@ -1,5 +1,6 @@
 // The desktop's expectations of the app's window: its shortcuts, a title naming the
 // family, and forms that stay a readable column in a wide window.
+#include "support/fakes/FakeFilePicker.h"
 #include "entry/ui/FirstViewController.h"
 #include "platform/FilePicker.h"
 #include "platform/NavigationController.h"

@@ -1,3 +1,5 @@
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeFilePicker.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
 #include "core/PersonKey.h"

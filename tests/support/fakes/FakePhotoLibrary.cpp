@@ -1,4 +1,4 @@
-#include "platform/services/FakePhotoLibrary.h"
+#include "support/fakes/FakePhotoLibrary.h"
 
 #include <QTimer>
 

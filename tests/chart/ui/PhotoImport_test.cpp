@@ -1,3 +1,4 @@
+#include "support/fakes/FakeImagePickerController.h"
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"
 #include "chart/ui/TreeFrameViewController.h"
