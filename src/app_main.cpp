@@ -3,10 +3,14 @@
 
 #include <QApplication>
 
-// The window. `kinvora-tree` starts this program in its own place when it is given
-// no command (see shell/WindowedApp).
+// The window. The launcher entry starts this program, and so does `kinvora-tree`
+// in its own place when it is given no command (see shell/WindowedApp).
 int main(int argc, char** argv)
 {
+    // The launcher entry starts this program directly: the window keeps the class
+    // the entry names (StartupWMClass), as when the command line starts it.
+    if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", "kinvora-tree");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

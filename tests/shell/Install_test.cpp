@@ -82,7 +82,12 @@ TEST_F(Installed, LauncherEntryNamesTheAppItsProgramAndItsIcon)
     entry.beginGroup("Desktop Entry");
     EXPECT_EQ(entry.value("Name").toString(), "Kinvora Tree");
     EXPECT_FALSE(entry.value("Comment").toString().isEmpty());
-    EXPECT_EQ(entry.value("Exec").toString(), "kinvora-tree");
+    // The window program itself, where this installation put it: no hop through the command line.
+    const QString program = entry.value("Exec").toString();
+    EXPECT_EQ(QFileInfo(program).canonicalFilePath(),
+        QFileInfo(path("libexec/kinvora-tree/kinvora-tree-app")).canonicalFilePath())
+        << program.toStdString();
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_EQ(entry.value("Icon").toString(), appId);
     EXPECT_FALSE(entry.value("Categories").toString().isEmpty());
 }
