@@ -90,7 +90,8 @@ public:
         byBirthYear(uncles);
         if (uncles.size() > chartUncles) {
             m_import.notes.append(
-                tr("The chart draws 4 of the father's %1 brothers and sisters; left out: %2.")
+                tr("The chart draws %1 of the father's %2 brothers and sisters; left out: %3.")
+                    .arg(chartUncles)
                     .arg(uncles.size())
                     .arg(nameList(uncles.mid(chartUncles))));
             uncles.resize(chartUncles);
@@ -164,7 +165,8 @@ private:
         QList<Person> siblings = childrenOf(motherBirth, older);
         byBirthYear(siblings);
         if (siblings.size() > chartUncles) {
-            m_import.notes.append(tr("The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.")
+            m_import.notes.append(tr("The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.")
+                                      .arg(chartUncles)
                                       .arg(siblings.size())
                                       .arg(nameList(siblings.mid(chartUncles))));
             siblings.resize(chartUncles);
@@ -375,10 +377,10 @@ private:
         Person uncle, const QSet<Person>& older, const QString& role, const std::function<QString(qsizetype)>& keyOf)
     {
         QStringList entry = UncleEntry::make();
-        entry[0] = uncle->name;
-        photo(keyOf(0), uncle);
-        if (entry[0].isEmpty()) {
-            entry[0] = GedcomFamilyMapper::unknownName;
+        entry[RecordLayout::uncleNameIndex] = uncle->name;
+        photo(keyOf(RecordLayout::uncleNameIndex), uncle);
+        if (entry[RecordLayout::uncleNameIndex].isEmpty()) {
+            entry[RecordLayout::uncleNameIndex] = GedcomFamilyMapper::unknownName;
             m_import.notes.append(tr("The file gives no name for %1, %2; \"%3\" was written instead.")
                                       .arg(label(uncle), role, GedcomFamilyMapper::unknownName));
         }
@@ -388,12 +390,13 @@ private:
         UncleEntry::toggleMarried(entry);
         Person spouse = otherPartner(own, uncle);
         if (spouse) {
-            entry[2] = spouse->name;
-            photo(keyOf(2), spouse);
+            entry[RecordLayout::uncleSpouseIndex] = spouse->name;
+            photo(keyOf(RecordLayout::uncleSpouseIndex), spouse);
         }
         QList<Person> cousins = childrenOf(own, older + QSet<Person> { uncle });
         if (cousins.size() > chartCousins) {
-            m_import.notes.append(tr("The chart draws 4 of the %1 children of %2; left out: %3.")
+            m_import.notes.append(tr("The chart draws %1 of the %2 children of %3; left out: %4.")
+                                      .arg(chartCousins)
                                       .arg(cousins.size())
                                       .arg(label(uncle), nameList(cousins.mid(chartCousins))));
             cousins.resize(chartCousins);
@@ -402,12 +405,12 @@ private:
         for (qsizetype k = 0; k < cousins.size(); ++k) {
             if (k > 0)
                 UncleEntry::addCousin(entry);
-            entry[3 + k] = cousins[k]->name;
+            entry[RecordLayout::firstCousinIndex + k] = cousins[k]->name;
             anyNamed = anyNamed || !cousins[k]->name.isEmpty();
-            photo(keyOf(3 + k), cousins[k]);
+            photo(keyOf(RecordLayout::firstCousinIndex + k), cousins[k]);
         }
-        if (anyNamed && entry[2].isEmpty()) {
-            entry[2] = GedcomFamilyMapper::unknownName;
+        if (anyNamed && entry[RecordLayout::uncleSpouseIndex].isEmpty()) {
+            entry[RecordLayout::uncleSpouseIndex] = GedcomFamilyMapper::unknownName;
             m_import.notes.append(
                 tr("The file gives no name for the spouse of %1; \"%2\" was written instead.")
                     .arg(label(uncle), GedcomFamilyMapper::unknownName));

@@ -1,5 +1,6 @@
 #include "gedcom/GedcomWriter.h"
 
+#include "core/RecordLayout.h"
 #include "core/MotherSide.h"
 #include "core/PersonKey.h"
 
@@ -214,14 +215,14 @@ QByteArray write(const FamilyRecord& record, const Options& options)
     QList<QStringList> uncleIds;
     for (qsizetype j = 0; j < record.finalArraySibling.size(); ++j) {
         const QStringList& entry = record.finalArraySibling[j];
-        const QString uncle = b.add(entry.value(0), PersonKey::uncle(j, 0), Sex::Unknown, true);
+        const QString uncle = b.add(entry.value(RecordLayout::uncleNameIndex), PersonKey::uncle(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
         fatherAndSiblings << uncle;
         QStringList ids { uncle };
         if (UncleEntry::isMarried(entry)) {
-            ids << b.add(entry.value(2), PersonKey::uncle(j, 2), Sex::Unknown);
-            const QStringList cousins = entry.mid(3);
+            ids << b.add(entry.value(RecordLayout::uncleSpouseIndex), PersonKey::uncle(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
+            const QStringList cousins = entry.mid(RecordLayout::firstCousinIndex);
             for (qsizetype i : rows(cousins))
-                ids << b.add(cousins[i], PersonKey::uncle(j, 3 + i), Sex::Unknown, true);
+                ids << b.add(cousins[i], PersonKey::uncle(j, RecordLayout::firstCousinIndex + i), Sex::Unknown, true);
         }
         uncleIds << ids;
     }
@@ -249,14 +250,14 @@ QByteArray write(const FamilyRecord& record, const Options& options)
         QList<QStringList> auntIds;
         for (qsizetype j = 0; j < side.siblings.size(); ++j) {
             const QStringList& entry = side.siblings[j];
-            const QString sibling = b.add(entry.value(0), MaternalKey::sibling(j, 0), Sex::Unknown, true);
+            const QString sibling = b.add(entry.value(RecordLayout::uncleNameIndex), MaternalKey::sibling(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
             motherAndSiblings << sibling;
             QStringList ids { sibling };
             if (UncleEntry::isMarried(entry)) {
-                ids << b.add(entry.value(2), MaternalKey::sibling(j, 2), Sex::Unknown);
-                const QStringList cousins = entry.mid(3);
+                ids << b.add(entry.value(RecordLayout::uncleSpouseIndex), MaternalKey::sibling(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
+                const QStringList cousins = entry.mid(RecordLayout::firstCousinIndex);
                 for (qsizetype i : rows(cousins))
-                    ids << b.add(cousins[i], MaternalKey::sibling(j, 3 + i), Sex::Unknown, true);
+                    ids << b.add(cousins[i], MaternalKey::sibling(j, RecordLayout::firstCousinIndex + i), Sex::Unknown, true);
             }
             auntIds << ids;
         }

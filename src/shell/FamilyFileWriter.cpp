@@ -1,5 +1,6 @@
 #include "shell/FamilyFileWriter.h"
 
+#include "core/RecordLayout.h"
 #include "core/PersonKey.h"
 
 #include <QJsonArray>
@@ -97,16 +98,16 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
             const QStringList& entry = list[j];
             uncles += j > 0 ? ",\n    " : "\n    ";
             if (!UncleEntry::isMarried(entry)) {
-                uncles += w.person(entry.value(0), keyOf(j, 0));
+                uncles += w.person(entry.value(RecordLayout::uncleNameIndex), keyOf(j, RecordLayout::uncleNameIndex));
                 continue;
             }
             const QString photo = photos.value(keyOf(j, 0));
-            uncles += "{\"name\": " + quoted(entry.value(0));
+            uncles += "{\"name\": " + quoted(entry.value(RecordLayout::uncleNameIndex));
             if (!photo.isEmpty())
                 uncles += ", \"photo\": " + quoted(photo);
-            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(2), keyOf(j, 2));
-            const QStringList cousins = rowsToWrite(entry.mid(3));
-            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, 3 + i); }) + "}";
+            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(RecordLayout::uncleSpouseIndex), keyOf(j, RecordLayout::uncleSpouseIndex));
+            const QStringList cousins = rowsToWrite(entry.mid(RecordLayout::firstCousinIndex));
+            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, RecordLayout::firstCousinIndex + i); }) + "}";
         }
         return uncles + "\n  ]";
     };
