@@ -151,28 +151,41 @@ Result<void> SceneExporter::writePng(QIODevice* device, const QImage& image)
 
 namespace {
 
+// How many strips a chart on a background picture is drawn in.
+constexpr int picturesStrips = 32;
+
+// A picture is drawn whole into every strip it shows in (its shapes are many), so its
+// strips are fewer and taller: a few megabytes each rather than the whole picture.
+int stripRowsFor(const ChartScene& scene, double scale)
+{
+    if (!BackgroundCatalog::isPicture(scene.background))
+        return 0; // the encoder's own choice
+    const int rows = SceneExporter::outputSize(scene, scale).height();
+    return qMax(16, (rows + picturesStrips - 1) / picturesStrips);
+}
+
 Result<void> exportPng(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
-    if (!withBackground || BackgroundCatalog::isPicture(scene.background)) {
+    if (!withBackground) {
         const Result<QImage> image = SceneExporter::renderImage(scene, scale, withBackground);
         if (!image)
             return Failure(image.error());
         return SceneExporter::writePng(device, *image);
     }
-    // On a plain colour the chart is drawn strip by strip while other cores
-    // compress the strips already drawn; the picture is the same.
+    // The chart is drawn strip by strip, its background included, while other cores
+    // compress the strips already drawn: the whole picture is never in memory at
+    // once, and compressing starts with the first strip. The picture is the same.
     const QRectF area = SceneExporter::chartArea(scene);
-    const QColor background = BackgroundCatalog::colorOf(scene.background);
     const QByteArray png = PngEncoder::encodeStrips(SceneExporter::outputSize(scene, scale), [&](QImage& strip, int firstRow) {
-        strip.fill(background);
         QPainter painter(&strip);
         painter.translate(0, -firstRow);
         painter.scale(scale, scale);
         painter.translate(-area.topLeft());
         // What the strip shows, with a point to spare for lines on its edges.
         const QRectF shown(area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
+        ScenePainter::paintBackground(painter, area, scene.background);
         ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
-    });
+    }, stripRowsFor(scene, scale));
     if (png.isEmpty())
         return Failure(tr("Could not compress the picture."));
     if (!writeAll(device, png))
