@@ -184,6 +184,7 @@ Result<void> PagedPdf::write(QIODevice* device, const ChartScene& scene, const L
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
+        const SceneExporter::RepeatablePdf repeatable;
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Kinvora Tree"));
         writer.setTitle(tr("Family chart"));

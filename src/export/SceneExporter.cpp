@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QHashSeed>
 
 #include <cmath>
 
@@ -71,6 +72,16 @@ QSize SceneExporter::outputSize(const ChartScene& scene, double scale)
     if (!(width >= 1 && height >= 1) || width > 1e9 || height > 1e9)
         return QSize();
     return QSize(int(width), int(height));
+}
+
+SceneExporter::RepeatablePdf::RepeatablePdf()
+{
+    QHashSeed::setDeterministicGlobalSeed();
+}
+
+SceneExporter::RepeatablePdf::~RepeatablePdf()
+{
+    QHashSeed::resetRandomGlobalSeed();
 }
 
 QSizeF SceneExporter::pdfPageSize(const ChartScene& scene, double scale)
@@ -192,6 +203,7 @@ Result<void> exportPdf(QIODevice* device, const ChartScene& scene, double scale,
 {
     const QRectF area = SceneExporter::chartArea(scene);
     const QSizeF page = SceneExporter::pdfPageSize(scene, scale);
+    const SceneExporter::RepeatablePdf repeatable;
     // One page the size of the chart, in points, times the scale.
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Kinvora Tree"));

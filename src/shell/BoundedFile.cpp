@@ -65,6 +65,32 @@ QString refusal(const struct stat& status)
 
 namespace BoundedFile {
 
+Result<std::unique_ptr<QFile>> openRegular(const QString& path)
+{
+    if (isStandardInput(path))
+        return std::unique_ptr<QFile>();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return Failure(systemMessage(error));
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        // Anything but a regular file is refused or read whole by read().
+        ::close(fd);
+        return std::unique_ptr<QFile>();
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failure(file->errorString());
+    }
+    return file;
+}
+
 Result<Contents> read(const QString& path, qint64 limit)
 {
     if (isStandardInput(path))

@@ -103,12 +103,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnselDecode,
         AnselCase { "symbols", "\xC3\xAA\xB9\xC0\xC5\xC6\xAB", "©®£°¿¡±" },
         AnselCase { "eszett in both positions", "\xC7\xCF", "ßß" },
         AnselCase { "a mark at the end of a line stays on its line", "ab\xE2\rc", "ab\u0301\rc" },
+        AnselCase { "a mark at the end of a line after a letter with its own", "\xE2" "e\xE8\nx",
+            QStringLiteral("e\u0301\u0308\nx").normalized(QString::NormalizationForm_C) },
+        AnselCase { "a mark at the end of a line composes with the letter before it", "Re\xE2\n", "Ré\n" },
+        AnselCase { "marks at the very start", "\xF0\xE2" "a", QStringLiteral("a\u0327\u0301").normalized(QString::NormalizationForm_C) },
+        AnselCase { "marks of one letter in canonical order", "\xE2\xF0" "c", QStringLiteral("\u1E09") },
         AnselCase { "an unused byte is a replacement",
             "a\xD5"
             "b",
             "a\uFFFD"
             "b" }),
     RowName());
+
+// Thousands of marks of alternating classes on one letter, and many marked letters:
+// the same text Qt's normalisation of the whole gives, each letter taken alone.
+TEST(AnselDecode, LongRunsOfMarksGiveTheWholeTextsNormalForm)
+{
+    struct Run {
+        const char* name;
+        QByteArray bytes;
+        QString unnormalised;
+    };
+    QByteArray alternating, people;
+    QString alternatingText, peopleText;
+    for (int i = 0; i < 2000; ++i) {
+        alternating += i % 2 ? "\xF0" : "\xE2"; // cedilla (below), acute (above)
+        alternatingText += i % 2 ? QChar(0x0327) : QChar(0x0301);
+    }
+    alternating = "x" + alternating + "c\n" + alternating;
+    alternatingText = QStringLiteral("x") + u'c' + alternatingText + u'\n' + alternatingText;
+    for (int i = 0; i < 3000; ++i) {
+        people += "Ren\xE2" "e Dvo\xE9r\xE2" "ak\n";
+        peopleText += QStringLiteral("Rene\u0301 Dvor\u030Ca\u0301k\n");
+    }
+    for (const Run& run : { Run { "alternating marks", alternating, alternatingText },
+             Run { "many marked names", people, peopleText } }) {
+        const QString text = LegacyCharsets::fromAnsel(run.bytes);
+        EXPECT_TRUE(text == run.unnormalised.normalized(QString::NormalizationForm_C)) << run.name;
+    }
+    EXPECT_TRUE(LegacyCharsets::fromAnsel(people).startsWith(QStringLiteral("René Dvořák\nRené")));
+}
 
 TEST(Cp1252, MapsTheWindowsPunctuationAndLatinOne)
 {

@@ -436,6 +436,46 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
     EXPECT_TRUE(refused.err.contains("Name is Required"));
 }
 
+struct RepeatedRender {
+    const char* name;
+    const char* output;
+    QStringList extra;
+};
+
+class TheSameRenderTwice : public CommandLine, public ::testing::WithParamInterface<RepeatedRender> { };
+
+// Two processes, each with its own random hash seed, draw the same family: the
+// bytes must match. The names use several scripts so that the PDF carries several
+// fonts, whose order once followed the seed. Only the PDF's creation time may differ.
+TEST_P(TheSameRenderTwice, GivesTheSameBytes)
+{
+    const QString input = family(
+        R"({"self": "Asha Rao अशा", "father": "Vikram 王伟", "mother": "Meera Рао",
+            "grandfather": "Raghav ராகவ்", "siblings": ["Kiran", "Dev ب"], "spouse": "Nikhil",
+            "children": ["Ira", "Om", "Zed"], "uncles": ["Suresh"]})",
+        "scripts.json");
+    QList<QByteArray> outputs;
+    for (const char* run : { "first", "second" }) {
+        const QString output = path(QString::fromLatin1(run) + QString::fromLatin1(GetParam().output));
+        const CommandRun r = runKinvoraTree(QStringList { "render", input, "-o", output } + GetParam().extra);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        static const QRegularExpression creationTime(QStringLiteral("/CreationDate \\(D:[0-9]{14}"));
+        bytes = QString::fromLatin1(bytes).replace(creationTime, QStringLiteral("/CreationDate (D:")).toLatin1();
+        outputs.append(bytes);
+    }
+    ASSERT_FALSE(outputs[0].isEmpty());
+    EXPECT_TRUE(outputs[0] == outputs[1]) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, TheSameRenderTwice,
+    ::testing::Values(RepeatedRender { "aPngAtScaleTwo", ".png", { "--scale", "2" } },
+        RepeatedRender { "anSvg", ".svg", {} }, RepeatedRender { "aPdfOfTheChartsSize", ".pdf", {} },
+        RepeatedRender { "aPosterPdfOnA4", ".pdf", { "--paper", "A4", "--poster", "2x1" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class OutputPastTheFileSizeLimit : public CommandLine, public ::testing::WithParamInterface<const char*> { };
 
 // A full disk seen from the program: every write past a small limit fails (the
