@@ -444,18 +444,19 @@ struct RepeatedRender {
 
 class TheSameRenderTwice : public CommandLine, public ::testing::WithParamInterface<RepeatedRender> { };
 
-// Two processes, each with its own random hash seed, draw the same family: the
+// Four processes, each with its own random hash seed, draw the same family: the
 // bytes must match. The names use several scripts so that the PDF carries several
-// fonts, whose order once followed the seed. Only the PDF's creation time may differ.
+// fonts, whose order once followed the seed (three fonts: one chance in 216 that
+// four runs agree by luck). Only the PDF's creation time may differ.
 TEST_P(TheSameRenderTwice, GivesTheSameBytes)
 {
     const QString input = family(
         R"({"self": "Asha Rao अशा", "father": "Vikram 王伟", "mother": "Meera Рао",
             "grandfather": "Raghav ராகவ்", "siblings": ["Kiran", "Dev ب"], "spouse": "Nikhil",
-            "children": ["Ira", "Om", "Zed"], "uncles": ["Suresh"]})",
+            "children": ["Ira", "Om", "Zed สมชาย"], "uncles": ["Suresh", "김민준"]})",
         "scripts.json");
     QList<QByteArray> outputs;
-    for (const char* run : { "first", "second" }) {
+    for (const char* run : { "first", "second", "third", "fourth" }) {
         const QString output = path(QString::fromLatin1(run) + QString::fromLatin1(GetParam().output));
         const CommandRun r = runKinvoraTree(QStringList { "render", input, "-o", output } + GetParam().extra);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -467,7 +468,8 @@ TEST_P(TheSameRenderTwice, GivesTheSameBytes)
         outputs.append(bytes);
     }
     ASSERT_FALSE(outputs[0].isEmpty());
-    EXPECT_TRUE(outputs[0] == outputs[1]) << GetParam().name;
+    for (qsizetype i = 1; i < outputs.size(); ++i)
+        EXPECT_TRUE(outputs[0] == outputs[i]) << GetParam().name << ", run " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, TheSameRenderTwice,
