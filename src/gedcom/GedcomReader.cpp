@@ -216,10 +216,35 @@ public:
         }
     }
 
+    // A record's lists grow by doubling while it is read; millions of them keep
+    // only their own room once it is done.
+    void finishRecord()
+    {
+        if (m_kind == RecordKind::Individual) {
+            GedcomIndividual& person = data.individuals.last();
+            fit(person.childOf);
+            fit(person.spouseOf);
+            fit(person.mediaIds);
+        } else if (m_kind == RecordKind::Family) {
+            GedcomFamily& family = data.families.last();
+            fit(family.husbands);
+            fit(family.wives);
+            fit(family.children);
+        }
+        m_kind = RecordKind::Other;
+    }
+
 private:
+    template<typename List>
+    static void fit(List& list)
+    {
+        if (list.capacity() > list.size())
+            list.squeeze();
+    }
+
     void startRecord(const Line& line)
     {
-        m_kind = RecordKind::Other;
+        finishRecord();
         m_birthSeen = m_deathSeen = m_nameSeen = false;
         m_level1 = Level1::Other;
         if (line.tag == u"HEAD") {
@@ -647,6 +672,7 @@ public:
             m_source.keep();
         }
         flush();
+        m_builder.finishRecord();
         if (!sawHeader)
             return notGedcom();
 
