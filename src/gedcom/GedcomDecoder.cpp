@@ -186,21 +186,35 @@ void GedcomCharsetProbe::feed(QByteArrayView bytes)
     m_ascii = false;
     if (!m_utf8)
         return;
-    QByteArray piece = m_pending + bytes.toByteArray();
+    // A sequence held back from the last piece is finished with the bytes it needs.
+    qsizetype from = 0;
+    if (!m_pending.isEmpty()) {
+        const auto lead = static_cast<unsigned char>(m_pending[0]);
+        const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        from = qMin(qMax<qsizetype>(0, length - m_pending.size()), bytes.size());
+        m_pending += bytes.first(from).toByteArray();
+        if (m_pending.size() < length)
+            return;
+        m_utf8 = QByteArrayView(m_pending).isValidUtf8();
+        m_pending.clear();
+        if (!m_utf8)
+            return;
+    }
+    const QByteArrayView rest = bytes.sliced(from);
     // A sequence cut by the end of the piece is held back: it starts at the last
     // lead byte among the last four, unless an ASCII byte comes after that.
-    qsizetype cut = piece.size();
-    for (qsizetype k = 1; k <= 4 && k <= piece.size(); ++k) {
-        const auto b = static_cast<unsigned char>(piece[piece.size() - k]);
+    qsizetype cut = rest.size();
+    for (qsizetype k = 1; k <= 4 && k <= rest.size(); ++k) {
+        const auto b = static_cast<unsigned char>(rest[rest.size() - k]);
         if (b < 0x80)
             break;
         if (b >= 0xC0) {
-            cut = piece.size() - k;
+            cut = rest.size() - k;
             break;
         }
     }
-    m_utf8 = QByteArrayView(piece).first(cut).isValidUtf8();
-    m_pending = piece.mid(cut);
+    m_utf8 = rest.first(cut).isValidUtf8();
+    m_pending = rest.sliced(cut).toByteArray();
 }
 
 GedcomCharset GedcomCharsetProbe::result() const

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <utility>
@@ -513,6 +514,12 @@ private:
                 out[i] = char16_t(p[i]);
             if (i == n)
                 return;
+            if (m_charset.kind == GedcomCharset::Kind::Utf8) {
+                // Valid UTF-8 (checked before) has no more characters than bytes.
+                QChar* end = m_utf8.appendToBuffer(buffer.data() + i, bytes.sliced(i));
+                buffer.truncate(end - buffer.constData());
+                return;
+            }
         }
         buffer = GedcomDecoder::decodeLines(m_charset, bytes);
     }
@@ -557,6 +564,7 @@ private:
     QByteArray m_carry; // a line begun in one chunk, with the next chunk after it
     bool m_started = false;
     bool m_atEnd = false;
+    QStringDecoder m_utf8 { QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom };
     QString m_text;
     QString m_lines[2];
     int m_kept = 0; // the buffer of the line held on to; the other takes each new line

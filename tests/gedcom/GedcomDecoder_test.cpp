@@ -144,6 +144,34 @@ TEST(AnselDecode, LongRunsOfMarksGiveTheWholeTextsNormalForm)
     EXPECT_TRUE(LegacyCharsets::fromAnsel(people).startsWith(QStringLiteral("René Dvořák\nRené")));
 }
 
+// Fed in pieces of every size from one byte up, so that pieces end inside two-,
+// three- and four-byte sequences: the same charset as all the bytes at once.
+TEST(GedcomCharsetProbe, ChoosesWhatTheWholeBytesSay)
+{
+    const QByteArray header = "0 HEAD\n1 CHAR UTF-8\n1 NOTE ";
+    const QByteArray text = "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x8C\xB3 Dvo\xC5\x99\xC3\xA1k\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        GedcomCharset::Kind kind;
+    };
+    for (const Case& c : { Case { "valid UTF-8", header + text + text, GedcomCharset::Kind::Utf8 },
+             Case { "a sequence cut short before ASCII", header + text + "\xE2\x82 x" + text, GedcomCharset::Kind::Cp1252 },
+             Case { "a lone continuation byte", header + text + "\xA9" + text, GedcomCharset::Kind::Cp1252 },
+             Case { "a sequence cut short at the very end", header + text + "\xF0\x9F\x8C", GedcomCharset::Kind::Cp1252 },
+             Case { "ASCII", header + "plain\n", GedcomCharset::Kind::Ascii } }) {
+        ASSERT_EQ(GedcomDecoder::detect(c.bytes).kind, c.kind) << c.name;
+        for (qsizetype size = 1; size <= 9; ++size) {
+            GedcomCharsetProbe probe;
+            for (qsizetype at = 0; at < c.bytes.size(); at += size)
+                probe.feed(QByteArrayView(c.bytes).sliced(at, qMin(size, c.bytes.size() - at)));
+            const GedcomCharset found = probe.result();
+            EXPECT_EQ(found.kind, c.kind) << c.name << ", pieces of " << size;
+            EXPECT_EQ(found.note, GedcomDecoder::detect(c.bytes).note) << c.name << ", pieces of " << size;
+        }
+    }
+}
+
 TEST(Cp1252, MapsTheWindowsPunctuationAndLatinOne)
 {
     EXPECT_EQ(LegacyCharsets::fromCp1252("\x80\x8A\x93\x94\x96\x99\xE9\xFF"), QStringLiteral("€Š“”–™éÿ"));
