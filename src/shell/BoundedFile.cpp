@@ -69,20 +69,18 @@ Result<std::unique_ptr<QFile>> openRegular(const QString& path)
 {
     if (isStandardInput(path))
         return std::unique_ptr<QFile>();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Looked at before it is opened: opening a pipe and closing it again could
+    // leave its writer with nobody to write to. Whatever is not a regular file,
+    // or cannot be looked at, is left to read() and its messages.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::unique_ptr<QFile>();
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         return Failure(systemMessage(error));
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        // Anything but a regular file is refused or read whole by read().
-        ::close(fd);
-        return std::unique_ptr<QFile>();
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
