@@ -40,6 +40,12 @@ public:
     RepeatablePdf& operator=(const RepeatablePdf&) = delete;
 };
 
+// Qt stamps a PDF with the time it is made. When SOURCE_DATE_EPOCH is set (seconds
+// since 1970, the convention of reproducible builds) that moment, in UTC, is put in
+// its place, so the same chart gives the same bytes whenever it is drawn. The date
+// keeps its place in the file (blanks make up the length), so no offset moves.
+void applySourceDate(QByteArray& pdf);
+
 // "png", "svg" or "pdf" by the file name's extension, in any case.
 std::optional<Format> formatForFileName(const QString& fileName);
 
