@@ -504,22 +504,21 @@ private:
     // its memory from one line to the next.
     void decodeInto(QString& buffer, QByteArrayView bytes)
     {
-        if (m_charset.kind != GedcomCharset::Kind::Ansel) {
-            const char* p = bytes.data();
-            const qsizetype n = bytes.size();
-            buffer.resize(n);
-            char16_t* out = reinterpret_cast<char16_t*>(buffer.data());
-            qsizetype i = 0;
-            for (; i < n && static_cast<unsigned char>(p[i]) < 0x80; ++i)
-                out[i] = char16_t(p[i]);
-            if (i == n)
-                return;
-            if (m_charset.kind == GedcomCharset::Kind::Utf8) {
-                // Valid UTF-8 (checked before) has no more characters than bytes.
-                QChar* end = m_utf8.appendToBuffer(buffer.data() + i, bytes.sliced(i));
-                buffer.truncate(end - buffer.constData());
-                return;
-            }
+        // ASCII is itself in every byte-line charset, ANSEL included.
+        const char* p = bytes.data();
+        const qsizetype n = bytes.size();
+        buffer.resize(n);
+        char16_t* out = reinterpret_cast<char16_t*>(buffer.data());
+        qsizetype i = 0;
+        for (; i < n && static_cast<unsigned char>(p[i]) < 0x80; ++i)
+            out[i] = char16_t(p[i]);
+        if (i == n)
+            return;
+        if (m_charset.kind == GedcomCharset::Kind::Utf8) {
+            // Valid UTF-8 (checked before) has no more characters than bytes.
+            QChar* end = m_utf8.appendToBuffer(buffer.data() + i, bytes.sliced(i));
+            buffer.truncate(end - buffer.constData());
+            return;
         }
         buffer = GedcomDecoder::decodeLines(m_charset, bytes);
     }
