@@ -184,6 +184,7 @@ Result<void> PagedPdf::write(QIODevice* device, const ChartScene& scene, const L
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
+        const SceneExporter::RepeatablePdf repeatable;
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Kinvora Tree"));
         writer.setTitle(tr("Family chart"));
@@ -200,6 +201,7 @@ Result<void> PagedPdf::write(QIODevice* device, const ChartScene& scene, const L
         if (!painter.end())
             return Failure(tr("Could not write the PDF."));
     }
+    SceneExporter::applySourceDate(pdf.buffer());
     const QByteArray& bytes = pdf.data();
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = device->write(bytes.constData() + done, bytes.size() - done);

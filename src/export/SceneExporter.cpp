@@ -10,6 +10,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QBuffer>
+#include <QDateTime>
+#include <QHashSeed>
 
 #include <cmath>
 
@@ -71,6 +74,39 @@ QSize SceneExporter::outputSize(const ChartScene& scene, double scale)
     if (!(width >= 1 && height >= 1) || width > 1e9 || height > 1e9)
         return QSize();
     return QSize(int(width), int(height));
+}
+
+SceneExporter::RepeatablePdf::RepeatablePdf()
+{
+    QHashSeed::setDeterministicGlobalSeed();
+}
+
+SceneExporter::RepeatablePdf::~RepeatablePdf()
+{
+    QHashSeed::resetRandomGlobalSeed();
+}
+
+void SceneExporter::applySourceDate(QByteArray& pdf)
+{
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok || seconds < 0)
+        return;
+    static const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0)
+        return;
+    const qsizetype start = at + key.size() - 3; // the opening parenthesis
+    const qsizetype end = pdf.indexOf(')', start);
+    if (end < 0)
+        return;
+    const QByteArray date = "(D:"
+        + QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+        + "Z)";
+    const qsizetype length = end + 1 - start;
+    if (date.size() > length)
+        return;
+    pdf.replace(start, length, date + QByteArray(length - date.size(), ' '));
 }
 
 QSizeF SceneExporter::pdfPageSize(const ChartScene& scene, double scale)
@@ -205,8 +241,12 @@ Result<void> exportPdf(QIODevice* device, const ChartScene& scene, double scale,
 {
     const QRectF area = SceneExporter::chartArea(scene);
     const QSizeF page = SceneExporter::pdfPageSize(scene, scale);
+    const SceneExporter::RepeatablePdf repeatable;
+    // Made in memory (vectors: small), dated, then written, every byte checked.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     // One page the size of the chart, in points, times the scale.
-    QPdfWriter writer(device);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Kinvora Tree"));
     writer.setTitle(tr("Family chart"));
     writer.setResolution(72);
@@ -220,6 +260,10 @@ Result<void> exportPdf(QIODevice* device, const ChartScene& scene, double scale,
     paintChart(painter, scene, area, withBackground);
     if (!painter.end())
         return Failure(tr("Could not write the PDF."));
+    SceneExporter::applySourceDate(pdf.buffer());
+    // The PDF writer itself does not report a device that stops taking bytes.
+    if (!writeAll(device, pdf.buffer()))
+        return Failure(tr("Could not write the PDF: %1").arg(device->errorString()));
     return {};
 }
 

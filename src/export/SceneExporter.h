@@ -28,6 +28,24 @@ inline constexpr int maxSide = 32'767;
 // on a page scaled down to it (they are vectors, so nothing is lost).
 inline constexpr double maxPdfPageSide = 14'400;
 
+// Held while a PDF is drawn. Qt's PDF engine keeps its fonts in a hash and writes
+// them in the hash's order, which follows the process's random hash seed: the same
+// chart then gives differently ordered font objects from one run to the next. The
+// guard makes hashes made meanwhile use a fixed seed, and restores a random one.
+class RepeatablePdf {
+public:
+    RepeatablePdf();
+    ~RepeatablePdf();
+    RepeatablePdf(const RepeatablePdf&) = delete;
+    RepeatablePdf& operator=(const RepeatablePdf&) = delete;
+};
+
+// Qt stamps a PDF with the time it is made. When SOURCE_DATE_EPOCH is set (seconds
+// since 1970, the convention of reproducible builds) that moment, in UTC, is put in
+// its place, so the same chart gives the same bytes whenever it is drawn. The date
+// keeps its place in the file (blanks make up the length), so no offset moves.
+void applySourceDate(QByteArray& pdf);
+
 // "png", "svg" or "pdf" by the file name's extension, in any case.
 std::optional<Format> formatForFileName(const QString& fileName);
 

@@ -4,6 +4,13 @@
 
 namespace GedcomNames {
 
+QString namePart(QStringView part)
+{
+    QString out = part.toString();
+    out.replace(u'/', QChar(writtenSlash));
+    return out;
+}
+
 QString clean(QStringView value)
 {
     QString out;
@@ -20,7 +27,7 @@ QString clean(QStringView value)
         if (blank)
             out.append(u' ');
         blank = false;
-        out.append(c);
+        out.append(c == QChar(writtenSlash) ? QChar(u'/') : c);
     }
     return out;
 }

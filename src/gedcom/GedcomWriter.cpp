@@ -1,5 +1,7 @@
 #include "gedcom/GedcomWriter.h"
 
+#include "gedcom/GedcomNames.h"
+
 #include "core/RecordLayout.h"
 #include "core/MotherSide.h"
 #include "core/PersonKey.h"
@@ -160,8 +162,10 @@ void writePerson(Output& out, const QString& id, const Person& person)
         const qsizetype space = name.lastIndexOf(u' ');
         const QString given = space < 0 ? name : name.left(space);
         const QString surname = space < 0 ? QString() : name.mid(space + 1);
+        // Only the slashes around the surname are slashes in NAME.
         out.line(1, QStringLiteral("NAME"),
-            surname.isEmpty() ? given : given + QStringLiteral(" /") + surname + u'/');
+            surname.isEmpty() ? GedcomNames::namePart(given)
+                              : GedcomNames::namePart(given) + QStringLiteral(" /") + GedcomNames::namePart(surname) + u'/');
         if (given.size() <= maxNamePartLength && surname.size() <= maxNamePartLength) {
             if (!given.isEmpty() && !surname.isEmpty())
                 out.line(2, QStringLiteral("GIVN"), given);

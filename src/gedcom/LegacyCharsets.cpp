@@ -1,5 +1,8 @@
 #include "gedcom/LegacyCharsets.h"
 
+#include <QStringView>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -39,7 +42,7 @@ constexpr std::array<char16_t, 32> anselCombining = {
 
 namespace LegacyCharsets {
 
-QString fromCp1252(const QByteArray& bytes)
+QString fromCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -50,12 +53,25 @@ QString fromCp1252(const QByteArray& bytes)
     return text;
 }
 
-QString fromAnsel(const QByteArray& bytes)
+QString fromAnsel(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
     QString marks; // combining marks waiting for their letter
-    bool combined = false;
+    qsizetype letter = -1; // where the last character that takes marks begins
+    // Puts the waiting marks after text[from] and brings that one cluster into NFC.
+    // The marks are first put in canonical order, a stable sort by combining class,
+    // which the normalisation would otherwise do one swap at a time.
+    auto attachMarks = [&](qsizetype from) {
+        std::stable_sort(marks.begin(), marks.end(),
+            [](QChar a, QChar b) { return a.combiningClass() < b.combiningClass(); });
+        text.append(marks);
+        marks.clear();
+        const QString cluster = QStringView(text).sliced(from).toString().normalized(QString::NormalizationForm_C);
+        text.truncate(from);
+        text.append(cluster);
+        letter = from;
+    };
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0xE0) {
@@ -70,21 +86,17 @@ QString fromAnsel(const QByteArray& bytes)
         else if (b >= 0xA0)
             ch = anselSpacing[b - 0xA0];
         // A mark before a line end has no letter; it is kept on its own rather than
-        // moved onto the next line.
-        if ((ch == u'\r' || ch == u'\n') && !marks.isEmpty()) {
-            text.append(marks);
-            marks.clear();
-            combined = true;
-        }
+        // moved onto the next line (after the character before it, as Unicode has it).
+        if ((ch == u'\r' || ch == u'\n') && !marks.isEmpty())
+            attachMarks(letter >= 0 ? letter : text.size());
         text.append(QChar(ch));
-        if (!marks.isEmpty()) {
-            text.append(marks);
-            marks.clear();
-            combined = true;
-        }
+        letter = text.size() - 1;
+        if (!marks.isEmpty())
+            attachMarks(letter);
     }
-    text.append(marks);
-    return combined ? text.normalized(QString::NormalizationForm_C) : text;
+    if (!marks.isEmpty())
+        attachMarks(letter >= 0 ? letter : text.size());
+    return text;
 }
 
 } // namespace LegacyCharsets

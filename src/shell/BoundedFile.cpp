@@ -65,6 +65,30 @@ QString refusal(const struct stat& status)
 
 namespace BoundedFile {
 
+Result<std::unique_ptr<QFile>> openRegular(const QString& path)
+{
+    if (isStandardInput(path))
+        return std::unique_ptr<QFile>();
+    // Looked at before it is opened: opening a pipe and closing it again could
+    // leave its writer with nobody to write to. Whatever is not a regular file,
+    // or cannot be looked at, is left to read() and its messages.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::unique_ptr<QFile>();
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return Failure(systemMessage(error));
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failure(file->errorString());
+    }
+    return file;
+}
+
 Result<Contents> read(const QString& path, qint64 limit)
 {
     if (isStandardInput(path))

@@ -3,7 +3,10 @@
 #include "core/Result.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 // Reads a whole input without trusting its size: a file, a pipe, or standard input
 // for "-". Reading stops one byte past the limit whatever the source (a pipe or a
@@ -21,6 +24,11 @@ inline bool isStandardInput(const QString& path)
 {
     return path == QLatin1String("-");
 }
+
+// Opens a regular file to be read in pieces (rewound as often as needed), with
+// the same refusals as read(); answers no file, and no failure, for standard input,
+// a pipe or anything else that has to be read once, whole, with read().
+Result<std::unique_ptr<QFile>> openRegular(const QString& path);
 
 // Fails with the system's own words ("Permission denied", "Too many levels of
 // symbolic links") or with what the path is instead of a file.

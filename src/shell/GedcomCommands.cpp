@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -106,15 +107,32 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     // device or an endless pipe cannot make the import read without end.
     const bool standardInput = BoundedFile::isStandardInput(args.input);
     const QString shownName = standardInput ? tr("standard input") : args.input;
-    const Result<BoundedFile::Contents> contents = BoundedFile::read(args.input, GedcomReader::maxFileBytes);
-    if (!contents)
-        return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, contents.error()));
-    if (contents->overLimit)
-        return fail(err, CommandLineExit::invalid,
-            tr("%1 is larger than %2 MB: too large to import.")
-                .arg(shownName)
-                .arg(GedcomReader::maxFileBytes >> 20));
-    const GedcomReadResult read = GedcomReader::parse(contents->bytes);
+    const QString tooLarge = tr("%1 is larger than %2 MB: too large to import.")
+                                 .arg(shownName)
+                                 .arg(GedcomReader::maxFileBytes >> 20);
+    // A regular file is read in pieces, never held whole; anything else is read
+    // whole, within the limit.
+    const Result<std::unique_ptr<QFile>> regular = BoundedFile::openRegular(args.input);
+    if (!regular)
+        return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, regular.error()));
+    GedcomReadResult read = GedcomReadResult(GedcomData());
+    if (*regular) {
+        QFile& file = **regular;
+        if (file.size() > GedcomReader::maxFileBytes)
+            return fail(err, CommandLineExit::invalid, tooLarge);
+        read = GedcomReader::read(file);
+        if (!read && read.error().kind == GedcomReadError::Kind::Unreadable)
+            return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, read.error().message));
+        if (!read && file.size() > GedcomReader::maxFileBytes)
+            return fail(err, CommandLineExit::invalid, tooLarge);
+    } else {
+        const Result<BoundedFile::Contents> contents = BoundedFile::read(args.input, GedcomReader::maxFileBytes);
+        if (!contents)
+            return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, contents.error()));
+        if (contents->overLimit)
+            return fail(err, CommandLineExit::invalid, tooLarge);
+        read = GedcomReader::parse(contents->bytes);
+    }
     if (!read)
         return fail(err, CommandLineExit::invalid, shownName + QStringLiteral(": ") + read.error().message);
     const GedcomData& data = *read;

@@ -252,3 +252,43 @@ TEST_P(PngInStrips, ShowsExactlyTheWholePicture)
 INSTANTIATE_TEST_SUITE_P(Scales, PngInStrips, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
+
+namespace {
+
+// The PDF's creation time, with and without SOURCE_DATE_EPOCH, in UTC and in a
+// zone Qt writes as an offset: the date keeps its length, so no offset in the file moves.
+TEST(SceneExporterSourceDate, ReplacesTheCreationTimeInPlace)
+{
+    struct Case {
+        const char* name;
+        const char* epoch; // nullptr: not set
+        QByteArray pdf;
+        QByteArray expected;
+    };
+    const QByteArray head = "%PDF-1.4\n1 0 obj\n<<\n/Producer (Qt)\n";
+    const QByteArray tail = "\n>>\nendobj\nxref\n";
+    for (const Case& c : {
+             Case { "not set", nullptr, head + "/CreationDate (D:20261213140301Z)" + tail,
+                 head + "/CreationDate (D:20261213140301Z)" + tail },
+             Case { "set, written in UTC", "1700000000", head + "/CreationDate (D:20261213140301Z)" + tail,
+                 head + "/CreationDate (D:20231114221320Z)" + tail },
+             Case { "set, written with an offset", "0", head + "/CreationDate (D:20261213195927+05'30')" + tail,
+                 head + "/CreationDate (D:19700101000000Z)      " + tail },
+             Case { "not a number", "soon", head + "/CreationDate (D:20261213140301Z)" + tail,
+                 head + "/CreationDate (D:20261213140301Z)" + tail },
+             Case { "no date in the file", "1700000000", head + tail, head + tail } }) {
+        if (c.epoch)
+            qputenv("SOURCE_DATE_EPOCH", c.epoch);
+        else
+            qunsetenv("SOURCE_DATE_EPOCH");
+        for (int round = 0; round < 2; ++round) {
+            QByteArray pdf = round == 0 ? c.pdf : c.expected; // and again over its own output
+            SceneExporter::applySourceDate(pdf);
+            EXPECT_EQ(pdf, c.expected) << c.name << ", round " << round;
+            EXPECT_EQ(pdf.size(), c.pdf.size()) << c.name;
+        }
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+}
+
+} // namespace

@@ -103,12 +103,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnselDecode,
         AnselCase { "symbols", "\xC3\xAA\xB9\xC0\xC5\xC6\xAB", "©®£°¿¡±" },
         AnselCase { "eszett in both positions", "\xC7\xCF", "ßß" },
         AnselCase { "a mark at the end of a line stays on its line", "ab\xE2\rc", "ab\u0301\rc" },
+        AnselCase { "a mark at the end of a line after a letter with its own", "\xE2" "e\xE8\nx",
+            QStringLiteral("e\u0301\u0308\nx").normalized(QString::NormalizationForm_C) },
+        AnselCase { "a mark at the end of a line composes with the letter before it", "Re\xE2\n", "Ré\n" },
+        AnselCase { "marks at the very start", "\xF0\xE2" "a", QStringLiteral("a\u0327\u0301").normalized(QString::NormalizationForm_C) },
+        AnselCase { "marks of one letter in canonical order", "\xE2\xF0" "c", QStringLiteral("\u1E09") },
         AnselCase { "an unused byte is a replacement",
             "a\xD5"
             "b",
             "a\uFFFD"
             "b" }),
     RowName());
+
+// Thousands of marks of alternating classes on one letter, and many marked letters:
+// the same text Qt's normalisation of the whole gives, each letter taken alone.
+TEST(AnselDecode, LongRunsOfMarksGiveTheWholeTextsNormalForm)
+{
+    struct Run {
+        const char* name;
+        QByteArray bytes;
+        QString unnormalised;
+    };
+    QByteArray alternating, people;
+    QString alternatingText, peopleText;
+    for (int i = 0; i < 2000; ++i) {
+        alternating += i % 2 ? "\xF0" : "\xE2"; // cedilla (below), acute (above)
+        alternatingText += i % 2 ? QChar(0x0327) : QChar(0x0301);
+    }
+    alternating = "x" + alternating + "c\n" + alternating;
+    alternatingText = QStringLiteral("x") + u'c' + alternatingText + u'\n' + alternatingText;
+    for (int i = 0; i < 3000; ++i) {
+        people += "Ren\xE2" "e Dvo\xE9r\xE2" "ak\n";
+        peopleText += QStringLiteral("Rene\u0301 Dvor\u030Ca\u0301k\n");
+    }
+    for (const Run& run : { Run { "alternating marks", alternating, alternatingText },
+             Run { "many marked names", people, peopleText } }) {
+        const QString text = LegacyCharsets::fromAnsel(run.bytes);
+        EXPECT_TRUE(text == run.unnormalised.normalized(QString::NormalizationForm_C)) << run.name;
+    }
+    EXPECT_TRUE(LegacyCharsets::fromAnsel(people).startsWith(QStringLiteral("René Dvořák\nRené")));
+}
+
+// Fed in pieces of every size from one byte up, so that pieces end inside two-,
+// three- and four-byte sequences: the same charset as all the bytes at once.
+TEST(GedcomCharsetProbe, ChoosesWhatTheWholeBytesSay)
+{
+    const QByteArray header = "0 HEAD\n1 CHAR UTF-8\n1 NOTE ";
+    const QByteArray text = "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x8C\xB3 Dvo\xC5\x99\xC3\xA1k\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        GedcomCharset::Kind kind;
+    };
+    for (const Case& c : { Case { "valid UTF-8", header + text + text, GedcomCharset::Kind::Utf8 },
+             Case { "a sequence cut short before ASCII", header + text + "\xE2\x82 x" + text, GedcomCharset::Kind::Cp1252 },
+             Case { "a lone continuation byte", header + text + "\xA9" + text, GedcomCharset::Kind::Cp1252 },
+             Case { "a sequence cut short at the very end", header + text + "\xF0\x9F\x8C", GedcomCharset::Kind::Cp1252 },
+             Case { "ASCII", header + "plain\n", GedcomCharset::Kind::Ascii } }) {
+        ASSERT_EQ(GedcomDecoder::detect(c.bytes).kind, c.kind) << c.name;
+        for (qsizetype size = 1; size <= 9; ++size) {
+            GedcomCharsetProbe probe;
+            for (qsizetype at = 0; at < c.bytes.size(); at += size)
+                probe.feed(QByteArrayView(c.bytes).sliced(at, qMin(size, c.bytes.size() - at)));
+            const GedcomCharset found = probe.result();
+            EXPECT_EQ(found.kind, c.kind) << c.name << ", pieces of " << size;
+            EXPECT_EQ(found.note, GedcomDecoder::detect(c.bytes).note) << c.name << ", pieces of " << size;
+        }
+    }
+}
 
 TEST(Cp1252, MapsTheWindowsPunctuationAndLatinOne)
 {

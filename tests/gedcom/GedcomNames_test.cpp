@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GedcomNameClean,
         NameCase { "underscores stay", "George_III /Hanover/", "George_III Hanover" },
         NameCase { "doubled at sign is one", "Jo@@home /Doe/", "Jo@home Doe" },
         NameCase { "nothing", "", "" }, NameCase { "slashes only", "//", "" },
-        NameCase { "accents kept", "Amlaíb /Mac Ímar/", "Amlaíb Mac Ímar" }),
+        NameCase { "accents kept", "Amlaíb /Mac Ímar/", "Amlaíb Mac Ímar" },
+        NameCase { "a division slash is a typed slash", "AC\u2215DC /\u2215Jones\u2215/", "AC/DC /Jones/" }),
     RowName());
 
 struct YearCase {

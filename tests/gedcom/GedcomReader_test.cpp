@@ -2,10 +2,13 @@
 
 #include "support/CaseName.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +157,162 @@ INSTANTIATE_TEST_SUITE_P(Cases, GedcomNoted,
             "0 HEAD\n0 @I1@ INDI\n1 NOTE " + QByteArray(1 << 20, 'x') + "\n0 TRLR\n", "longer than" },
         NotedCase {
             "a level of three digits", "0 HEAD\n0 @I1@ INDI\n100 NOTE x\n0 TRLR\n", "not GEDCOM lines" }),
+    RowName());
+
+// Files of a few megabytes, read from a device a piece at a time, against the same
+// bytes read at once. Every record has the same length, so the rows' padding moves
+// the pieces' edges through every byte of a record: inside a CRLF, inside the two
+// bytes of "é", inside a long line.
+struct PieceCase {
+    const char* name;
+    QByteArray lineEnd;
+    int paddings; // how many paddings, from 0, are tried
+    int people;
+    int longEvery; // every so many people have a name continued by 200 more characters; 0: none
+};
+
+class GedcomReadInPieces : public ::testing::TestWithParam<PieceCase> { };
+
+QByteArray evenRecords(const QByteArray& lineEnd, int padding, int people, int longEvery = 5)
+{
+    QByteArray out = "0 HEAD" + lineEnd + "1 CHAR UTF-8" + lineEnd + "1 NOTE " + QByteArray(padding + 1, 'p')
+        + lineEnd;
+    for (int i = 0; i < people; ++i) {
+        const QByteArray id = QByteArray::number(1000000 + i);
+        out += "0 @I" + id + "@ INDI" + lineEnd + "1 NAME Ren\xC3\xA9" "e /Dvo\xC5\x99\xC3\xA1k/" + lineEnd
+            + "2 CONC " + QByteArray(longEvery && i % longEvery == 0 ? 200 : 0, 'x') + lineEnd;
+    }
+    return out + "0 TRLR" + lineEnd;
+}
+
+TEST_P(GedcomReadInPieces, ReadsWhatTheWholeBytesSay)
+{
+    const int people = GetParam().people;
+    const int longEvery = GetParam().longEvery;
+    for (int padding = 0; padding < GetParam().paddings; ++padding) {
+        QByteArray bytes = evenRecords(GetParam().lineEnd, padding, people, longEvery);
+        ASSERT_GT(bytes.size(), 1 << 20) << "more than one piece";
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const GedcomReadResult pieces = GedcomReader::read(device);
+        ASSERT_TRUE(pieces.ok()) << pieces.error().message.toStdString();
+        ASSERT_EQ(pieces->individuals.size(), people) << "padding " << padding;
+        EXPECT_EQ(pieces->encoding, QStringLiteral("UTF-8"));
+        EXPECT_TRUE(pieces->notes.isEmpty()) << padding << ": " << pieces->notes.join(u'\n').toStdString();
+        for (int i = 0; i < people; ++i) {
+            const GedcomIndividual& person = pieces->individuals[i];
+            const bool long_ = longEvery && i % longEvery == 0;
+            const QString expected = QStringLiteral("Renée Dvořák") + (long_ ? QStringLiteral(" ") + QString(200, u'x') : QString());
+            if (person.name != expected || person.id != QStringLiteral("I%1").arg(1000000 + i)) {
+                ADD_FAILURE() << "padding " << padding << ", person " << i << ": " << person.id.toStdString()
+                              << " " << person.name.toStdString();
+                break;
+            }
+        }
+        const GedcomReadResult whole = GedcomReader::parse(bytes);
+        ASSERT_TRUE(whole.ok());
+        EXPECT_EQ(whole->individuals.size(), people);
+        EXPECT_EQ(whole->individuals.last().name, pieces->individuals.last().name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GedcomReadInPieces,
+    ::testing::Values(PieceCase { "LF with long lines", "\n", 3, 30000, 5 },
+        PieceCase { "CRLF with long lines", "\r\n", 3, 30000, 5 },
+        PieceCase { "every byte of a record with CRLF", "\r\n", 54, 20000, 0 },
+        PieceCase { "every byte of a record with LF then CR", "\n\r", 54, 20000, 0 }),
+    RowName());
+
+TEST(GedcomReader, ACharsetIsChosenFromTheWholeFileWhenReadInPieces)
+{
+    // The first byte that is not UTF-8 comes after the first piece: the whole
+    // file is still read as Windows-1252, as when read at once.
+    QByteArray bytes = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ren\xC3\xA9" "e\n";
+    while (bytes.size() < 3 * (1 << 20))
+        bytes += "0 @I2@ INDI\n1 NAME Plain\n";
+    bytes += "0 @I3@ INDI\n1 NAME Fran\xE7ois\n0 TRLR\n";
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const GedcomReadResult pieces = GedcomReader::read(device);
+    ASSERT_TRUE(pieces.ok());
+    EXPECT_EQ(pieces->encoding, QStringLiteral("Windows-1252"));
+    EXPECT_EQ(pieces->individuals.first().name, QStringLiteral("Ren\u00C3\u00A9e"));
+    EXPECT_EQ(pieces->individuals.last().name, QStringLiteral("François"));
+    EXPECT_EQ(pieces->notes, GedcomReader::parse(bytes)->notes);
+}
+
+TEST(GedcomReader, TellsItsProgressAndStopsWhenAsked)
+{
+    QByteArray bytes = evenRecords("\n", 0, 200000); // some ten megabytes
+    for (const bool inPieces : { true, false }) {
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        auto read = [&](const GedcomReader::Progress& progress) {
+            device.seek(0);
+            return inPieces ? GedcomReader::read(device, progress) : GedcomReader::parse(bytes, progress);
+        };
+        // Stopped at the first report, then read again to the end.
+        int calls = 0;
+        const GedcomReadResult stopped = read([&](double) { return ++calls > 1; });
+        ASSERT_FALSE(stopped.ok());
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(stopped.error().message, GedcomReader::cancelledMessage());
+
+        QList<double> told;
+        const GedcomReadResult done = read([&](double fraction) {
+            told.append(fraction);
+            return true;
+        });
+        ASSERT_TRUE(done.ok()) << done.error().message.toStdString();
+        EXPECT_EQ(done->individuals.size(), 200000);
+        ASSERT_GE(told.size(), 3) << "a report every few megabytes";
+        EXPECT_GT(told.first(), 0.0);
+        EXPECT_LT(told.first(), 0.5);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_EQ(told.last(), 1.0);
+    }
+}
+
+struct ContinuedCase {
+    const char* name;
+    qsizetype lines; // CONC lines of 100 characters after "Ann "
+    bool cont; // CONT instead of CONC (each adds a line break)
+    qsizetype length; // the name's length before cleaning, as kept
+    bool noted;
+};
+
+class GedcomContinuedValue : public ::testing::TestWithParam<ContinuedCase> { };
+
+// A value built from continuation lines is cut at maxValueLength, with a note, and
+// the reading goes on with the next record.
+TEST_P(GedcomContinuedValue, IsCutAtTheLimit)
+{
+    const ContinuedCase& c = GetParam();
+    const QByteArray hundred(100, 'a');
+    QByteArray bytes = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann \n";
+    for (qsizetype i = 0; i < c.lines; ++i)
+        bytes += (c.cont ? "2 CONT " : "2 CONC ") + hundred + "\n";
+    bytes += "1 SEX F\n0 @I2@ INDI\n1 NAME Bo /Le\n2 CONC e/\n0 TRLR\n";
+    const GedcomData data = parsed(bytes);
+    ASSERT_EQ(data.individuals.size(), 2);
+    // Cleaning turns each line break into a blank and drops the one at the end.
+    const qsizetype kept = data.individuals[0].name.size();
+    EXPECT_EQ(kept, c.length);
+    EXPECT_EQ(data.individuals[0].sex, u'F') << "the record goes on after the cut";
+    EXPECT_EQ(data.individuals[1].name, QStringLiteral("Bo Lee"));
+    const QString notes = data.notes.join(u'\n');
+    EXPECT_EQ(notes.contains(QStringLiteral("cut there (the first is on line 3)")), c.noted) << notes.toStdString();
+}
+
+constexpr qsizetype limit = GedcomReader::maxValueLength;
+
+INSTANTIATE_TEST_SUITE_P(Cases, GedcomContinuedValue,
+    ::testing::Values(ContinuedCase { "short", 3, false, 4 + 300, false },
+        ContinuedCase { "just under the limit", (limit - 4) / 100, false, 4 + (limit - 4) / 100 * 100, false },
+        ContinuedCase { "one line past the limit", (limit - 4) / 100 + 1, false, limit, true },
+        ContinuedCase { "four hundred thousand lines", 400000, false, limit, true },
+        // The blank after "Ann" and the first line break become one blank.
+        ContinuedCase { "line breaks count", (limit - 4) / 101 + 1, true, limit - 1, true }),
     RowName());
 
 TEST(GedcomReader, RefusesAFileOverTheSizeLimitUnread)

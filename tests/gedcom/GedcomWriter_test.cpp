@@ -1,4 +1,5 @@
 #include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomNames.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 
@@ -56,6 +57,36 @@ TEST(GedcomWriter, ImportsBackIntoTheSameFamily)
             photos.insert(key, file);
         EXPECT_EQ(photos, family.photos) << gedcom.toStdString();
         EXPECT_TRUE(back.notes.isEmpty()) << back.notes.join(u'\n').toStdString();
+    }
+}
+
+// Slashes typed in names come back as typed; in the file only the surname's own
+// slashes are slashes, so other programs still find the surname.
+TEST(GedcomWriter, SlashesInNamesComeBackAsTyped)
+{
+    struct Case {
+        const char* name;
+        QString typed;
+        QString nameLine; // the NAME line written for it
+    };
+    const QString s = QChar(GedcomNames::writtenSlash);
+    for (const Case& c : { Case { "a surname between slashes", "Ann /Smith/", "1 NAME Ann /" + s + "Smith" + s + "/" },
+             Case { "a slash inside a word", "AC/DC Jones", "1 NAME AC" + s + "DC /Jones/" },
+             Case { "a slash alone", "/", "1 NAME " + s },
+             Case { "slashes in both parts", "a/b c//d", "1 NAME a" + s + "b /c" + s + s + "d/" },
+             Case { "no slash at all", "Ann Lee", "1 NAME Ann /Lee/" } }) {
+        FamilyRecord record = example();
+        record.setName(K::selfRow, c.typed);
+        record.setName(record.firstChildRow(), c.typed);
+        const QByteArray gedcom = GedcomWriter::write(record, {});
+        const QString written = QString::fromUtf8(gedcom);
+        EXPECT_TRUE(written.contains(c.nameLine + "\r\n") || written.contains(c.nameLine + "\n"))
+            << c.name << ":\n" << gedcom.toStdString();
+        // Twice over: written, read, written again, read again.
+        const GedcomImport once = GedcomFamilyMapper::map(readBack(gedcom), 0);
+        const GedcomImport twice = GedcomFamilyMapper::map(readBack(GedcomWriter::write(once.record, {})), 0);
+        EXPECT_EQ(once.record, record) << c.name;
+        EXPECT_EQ(twice.record, record) << c.name;
     }
 }
 

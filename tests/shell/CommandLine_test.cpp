@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -435,6 +436,49 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay)
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.err.contains("Name is Required"));
 }
+
+struct RepeatedRender {
+    const char* name;
+    const char* output;
+    QStringList extra;
+};
+
+class TheSameRenderTwice : public CommandLine, public ::testing::WithParamInterface<RepeatedRender> { };
+
+// Four processes, each with its own random hash seed, draw the same family: the
+// bytes must match. The names use several scripts so that the PDF carries several
+// fonts, whose order once followed the seed (three fonts: one chance in 216 that
+// four runs agree by luck). The PDF's creation time comes from SOURCE_DATE_EPOCH.
+TEST_P(TheSameRenderTwice, GivesTheSameBytes)
+{
+    const QString input = family(
+        R"({"self": "Asha Rao अशा", "father": "Vikram 王伟", "mother": "Meera Рао",
+            "grandfather": "Raghav ராகவ்", "siblings": ["Kiran", "Dev ب"], "spouse": "Nikhil",
+            "children": ["Ira", "Om", "Zed สมชาย"], "uncles": ["Suresh", "김민준"]})",
+        "scripts.json");
+    QList<QByteArray> outputs;
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const auto unset = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    for (const char* run : { "first", "second", "third", "fourth" }) {
+        const QString output = path(QString::fromLatin1(run) + QString::fromLatin1(GetParam().output));
+        const CommandRun r = runKinvoraTree(QStringList { "render", input, "-o", output } + GetParam().extra);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        outputs.append(file.readAll());
+    }
+    ASSERT_FALSE(outputs[0].isEmpty());
+    if (QByteArray(GetParam().output) == ".pdf")
+        EXPECT_TRUE(outputs[0].contains("/CreationDate (D:20231114221320Z)"));
+    for (qsizetype i = 1; i < outputs.size(); ++i)
+        EXPECT_TRUE(outputs[0] == outputs[i]) << GetParam().name << ", run " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, TheSameRenderTwice,
+    ::testing::Values(RepeatedRender { "aPngAtScaleTwo", ".png", { "--scale", "2" } },
+        RepeatedRender { "anSvg", ".svg", {} }, RepeatedRender { "aPdfOfTheChartsSize", ".pdf", {} },
+        RepeatedRender { "aPosterPdfOnA4", ".pdf", { "--paper", "A4", "--poster", "2x1" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class OutputPastTheFileSizeLimit : public CommandLine, public ::testing::WithParamInterface<const char*> { };
 

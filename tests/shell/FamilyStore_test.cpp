@@ -77,8 +77,8 @@ TEST(FamilyStore, ExportedGedcomLinksThePhotosBesideIt)
     const GedcomReadResult read = GedcomReader::read(path);
     ASSERT_TRUE(read);
     const FamilyStore::GedcomFamily back = FamilyStore::fromGedcom(*read, 0, QDir(dir.path()));
-    EXPECT_EQ(back.document.record.kinvoraVal[K::selfRow], QStringLiteral("Asha Rao"))
-        << "slashes are blanks in GEDCOM";
+    EXPECT_EQ(back.document.record.kinvoraVal[K::selfRow], QStringLiteral("Asha / Rao"))
+        << "a slash typed in a name comes back as typed";
     EXPECT_FALSE(back.document.photoOf(PersonKey::record(K::motherRow)).isNull());
     EXPECT_TRUE(back.notes.isEmpty()) << back.notes.join(u'\n').toStdString();
 }

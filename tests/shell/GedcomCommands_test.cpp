@@ -46,6 +46,37 @@ TEST_F(GedcomCommands, ImportWritesTheFamilyFileToStandardOutput)
         << r.err.toStdString();
 }
 
+// Past the old 64 MB limit, from a file and from a pipe; a file past 1 GB is refused
+// unread, with the limit in the message. Each twice, the second time after the first.
+TEST_F(GedcomCommands, ImportReadsFilesUpToAGigabyte)
+{
+    QByteArray bytes = "0 HEAD\n0 @I1@ INDI\n1 NAME Big /File/\n1 NOTE ";
+    bytes += QByteArray(70 << 20, 'x');
+    bytes += "\n0 @I2@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n";
+    const QString big = file(QStringLiteral("big.ged"), bytes);
+    for (int round = 0; round < 2; ++round) {
+        for (const bool piped : { false, true }) {
+            const CommandRun r = piped
+                ? runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", "-", "--person", "I2" }, bytes)
+                : runCommand({ "import", big, "--person", "I2" });
+            ASSERT_EQ(r.status, 0) << r.err.toStdString();
+            EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Ann Lee"));
+            EXPECT_TRUE(r.err.contains(QLatin1String("1 line(s) longer than 65536 characters were skipped (the first is line 4)")))
+                << r.err.toStdString();
+        }
+    }
+    QFile huge(path(QStringLiteral("huge.ged")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("0 HEAD\n");
+    ASSERT_TRUE(huge.resize((1LL << 30) + 1)); // sparse: nothing is written
+    huge.close();
+    for (int round = 0; round < 2; ++round) {
+        const CommandRun r = runCommand({ "import", huge.fileName() });
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, QStringLiteral("kinvora-tree: %1 is larger than 1024 MB: too large to import.\n").arg(huge.fileName()));
+    }
+}
+
 TEST_F(GedcomCommands, ImportedFamiliesAreReadByTheOtherCommands)
 {
     const QString out = path("family.json");
