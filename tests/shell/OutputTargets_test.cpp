@@ -36,6 +36,10 @@ class OutputTargets : public ::testing::TestWithParam<OutputCommand> {
 protected:
     QTemporaryDir dir;
 
+    // A PDF carries the time it was made; fixed, two runs in different seconds agree.
+    void SetUp() override { qputenv("SOURCE_DATE_EPOCH", "1765584000"); }
+    void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
+
     QString input() const
     {
         const QString family = dir.filePath("Asha.and.Kiran.v2.json");
