@@ -22,8 +22,10 @@
 
 namespace {
 
-const QString alertTitle = QStringLiteral("Alert");
-const QString alertAction = QStringLiteral("ok");
+//: The title of the forms' alerts
+const char* const alertTitle = QT_TRANSLATE_NOOP("FirstViewController", "Alert");
+//: An alert's button that closes it
+const char* const alertAction = QT_TRANSLATE_NOOP("FirstViewController", "ok");
 
 QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
 {
@@ -258,7 +260,7 @@ void FirstViewController::finishPassingMotherSide(const MotherSide& side)
 void FirstViewController::motherFamily()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::motherRow).isEmpty()) {
-        presentAlert(alertTitle, ValidationMessage::motherNameRequired, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::motherNameRequired), tr(alertAction));
         return;
     }
     emit motherSideRequested();
@@ -271,7 +273,7 @@ void FirstViewController::validation()
     if (!message)
         message = validateMotherSide(m_record, m_motherSide);
     if (message) {
-        presentAlert(alertTitle, *message, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(*message), tr(alertAction));
         return;
     }
     m_validaForm = true;
@@ -287,7 +289,7 @@ void FirstViewController::FormValidation()
 void FirstViewController::fathersibling()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::fatherRow).isEmpty()) {
-        presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::fatherNameRequired), tr(alertAction));
         return;
     }
     emit fatherSiblingsRequested();
