@@ -10,7 +10,9 @@
 #include "core/ChartCapture.h"
 #include "core/FamilyRecord.h"
 #include "entry/ui/FamilyMenu.h"
+#include "entry/ui/FatherSiblingViewController.h"
 #include "entry/ui/FirstViewController.h"
+#include "entry/ui/MotherSideViewController.h"
 #include "export/ui/CaptureViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include <functional>
 
@@ -29,6 +32,20 @@ namespace ScreenTour {
 inline const QStringList typedNames { QStringLiteral("Asha"), QStringLiteral("Vikram"), QStringLiteral("Meera") };
 
 using Visit = std::function<void(const QString& screen, AppHarness& app)>;
+
+// A sheet slides up when it opens; its texts are measured where it comes to rest.
+inline void sheetInPlace(AppHarness& app)
+{
+    QList<QWidget*> sheets;
+    for (auto* sheet : app.window()->findChildren<FatherSiblingViewController*>())
+        sheets << sheet;
+    for (auto* sheet : app.window()->findChildren<MotherSideViewController*>())
+        sheets << sheet;
+    for (QWidget* sheet : sheets) {
+        if (sheet->isVisible())
+            (void)QTest::qWaitFor([sheet] { return sheet->pos() == QPoint(0, 0); }, 5000);
+    }
+}
 
 inline void walk(const Visit& visit)
 {
@@ -52,14 +69,16 @@ inline void walk(const Visit& visit)
 
     app.form()->fathersibling();
     settle();
+    sheetInPlace(app);
     visit(QStringLiteral("father's siblings"), app);
-    app.navigation()->popViewController(false);
+    app.form()->dismissViewController(false);
     settle();
 
     app.form()->motherFamily();
     settle();
+    sheetInPlace(app);
     visit(QStringLiteral("mother's side"), app);
-    app.navigation()->popViewController(false);
+    app.form()->dismissViewController(false);
     settle();
 
     app.form()->FormValidation();

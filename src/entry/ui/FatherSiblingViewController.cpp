@@ -8,6 +8,7 @@
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
+#include "platform/FittingLabel.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
@@ -83,7 +84,7 @@ void FatherSiblingViewController::viewDidLoad()
     btnDone->setAccessibleName(btnDone->text());
     btnDone->setAction([this](Button*) { didTapDoneBtn(); });
 
-    auto* title = new QLabel(tr("Father's Siblings"), sheet);
+    auto* title = new FittingLabel(tr("Father's Siblings"), sheet);
     title->setObjectName(QStringLiteral("SheetTitle"));
     title->setFont(Theme::font(18, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);

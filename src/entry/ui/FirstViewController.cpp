@@ -39,6 +39,7 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
+    subtitle->setWordWrap(true); // a longer language takes a second line rather than being cut
     // The menu sits beside the title; the subtitle has the column's full width. The bar
     // spans the window; its contents keep to the form's column.
     auto* column = new QWidget(header);

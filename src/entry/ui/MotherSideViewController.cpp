@@ -9,6 +9,7 @@
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
+#include "platform/FittingLabel.h"
 #include "platform/Theme.h"
 
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ void MotherSideViewController::viewDidLoad()
     btnDone->setObjectName(QStringLiteral("btnDone"));
     btnDone->setAction([this](Button*) { didTapDoneBtn(); });
 
-    auto* title = new QLabel(tr("Mother's family"), sheet);
+    auto* title = new FittingLabel(tr("Mother's family"), sheet);
     title->setObjectName(QStringLiteral("SheetTitle"));
     title->setFont(Theme::font(18, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);
