@@ -11,6 +11,7 @@
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
+#include "platform/ReadingSide.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
@@ -40,6 +41,8 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
     subtitle->setWordWrap(true); // a longer language takes a second line rather than being cut
+    ReadingSide::follow(title);
+    ReadingSide::follow(subtitle);
     // The menu sits beside the title; the subtitle has the column's full width. The bar
     // spans the window; its contents keep to the form's column.
     auto* column = new QWidget(header);
