@@ -1030,7 +1030,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>حسنًا</translation>
         </message>
     </context>
     <context>
@@ -1051,7 +1051,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>حسنًا</translation>
         </message>
     </context>
     <context>
@@ -1455,13 +1455,13 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>أُضيف %n من إخوة الأب</numerusform>
+                <numerusform>أُضيف أخ/أخت واحد للأب</numerusform>
+                <numerusform>أُضيف اثنان من إخوة الأب</numerusform>
+                <numerusform>أُضيف %n من إخوة الأب</numerusform>
+                <numerusform>أُضيف %n من إخوة الأب</numerusform>
+                <numerusform>أُضيف %n من إخوة الأب</numerusform>
             </translation>
         </message>
     </context>
@@ -1559,7 +1559,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>حسنًا</translation>
         </message>
     </context>
     <context>

@@ -1032,7 +1032,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -1437,9 +1437,9 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Geschwister des Vaters hinzugefügt</numerusform>
+                <numerusform>%n Geschwister des Vaters hinzugefügt</numerusform>
             </translation>
         </message>
     </context>
@@ -1537,7 +1537,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>

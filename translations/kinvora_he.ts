@@ -1030,7 +1030,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>אישור</translation>
         </message>
     </context>
     <context>
@@ -1051,7 +1051,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>אישור</translation>
         </message>
     </context>
     <context>
@@ -1435,9 +1435,9 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>נוסף אח/אחות אחד של האב</numerusform>
+                <numerusform>נוספו %n אחים של האב</numerusform>
             </translation>
         </message>
     </context>
@@ -1535,7 +1535,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>אישור</translation>
         </message>
     </context>
     <context>
@@ -1961,11 +1961,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Mother is required, if her father is filled</source>
-            <translation>חובה להזין אם אם הוזן אביה</translation>
+            <translation>אם הוזן אביה, חובה להזין את האם</translation>
         </message>
         <message>
             <source>Mother is required, if her mother is filled</source>
-            <translation>חובה להזין אם אם הוזנה אמה</translation>
+            <translation>אם הוזנה אמה, חובה להזין את האם</translation>
         </message>
     </context>
     <context>

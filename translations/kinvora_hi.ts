@@ -1030,7 +1030,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>ठीक है</translation>
         </message>
     </context>
     <context>
@@ -1051,7 +1051,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>ठीक है</translation>
         </message>
     </context>
     <context>
@@ -1435,9 +1435,9 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>पिता का %n भाई/बहन जोड़ा गया</numerusform>
+                <numerusform>पिता के %n भाई-बहन जोड़े गए</numerusform>
             </translation>
         </message>
     </context>
@@ -1535,7 +1535,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>ठीक है</translation>
         </message>
     </context>
     <context>

@@ -1029,7 +1029,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>好</translation>
         </message>
     </context>
     <context>
@@ -1050,7 +1050,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>好</translation>
         </message>
     </context>
     <context>
@@ -1428,8 +1428,8 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>已添加 %n 位父亲的兄弟姐妹</numerusform>
             </translation>
         </message>
     </context>
@@ -1527,7 +1527,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>ok</source>
             <extracomment>An alert's button that closes it</extracomment>
-            <translation type="unfinished" />
+            <translation>好</translation>
         </message>
     </context>
     <context>

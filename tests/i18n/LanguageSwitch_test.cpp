@@ -1,5 +1,6 @@
 #include "support/AppHarness.h"
 
+#include "core/AssetImages.h"
 #include "core/FamilyRecord.h"
 #include "entry/MainFormRows.h"
 #include "entry/ui/FamilyMenu.h"
@@ -161,6 +162,26 @@ TEST_F(LanguageSwitch, TheChoiceIsTickedAgainAfterARestart)
             ticked << action->text();
     }
     EXPECT_EQ(ticked, QStringList { QStringLiteral("Español") });
+}
+
+// The back arrow points the way of reading, decided when it is drawn: right-to-left it
+// is the left-to-right arrow turned over, and it turns back with the language.
+TEST_F(LanguageSwitch, TheBackArrowPointsTheWayOfReading)
+{
+    const QIcon back = AssetImages::icon(QStringLiteral("back"));
+    ASSERT_FALSE(back.isNull());
+    const QImage leftToRight = back.pixmap(QSize(28, 28)).toImage();
+    ASSERT_NE(leftToRight, leftToRight.mirrored(true, false)) << "the arrow has a direction";
+    for (int round = 0; round < 2; ++round) {
+        AppLanguage::use(QStringLiteral("he"));
+        EXPECT_EQ(back.pixmap(QSize(28, 28)).toImage(), leftToRight.mirrored(true, false));
+        AppLanguage::use(QStringLiteral("en"));
+        EXPECT_EQ(back.pixmap(QSize(28, 28)).toImage(), leftToRight);
+    }
+    const QImage option = AssetImages::icon(QStringLiteral("option")).pixmap(QSize(28, 28)).toImage();
+    AppLanguage::use(QStringLiteral("ar"));
+    EXPECT_EQ(AssetImages::icon(QStringLiteral("option")).pixmap(QSize(28, 28)).toImage(), option)
+        << "icons without a direction stay as they are";
 }
 
 } // namespace
