@@ -68,6 +68,22 @@ class LanguageTest(JourneyTest):
                         "the add button before the field, read from the right")
         self.assertIsNone(self.app.find("Family menu", "push button"), "no English name is left")
 
+        # The chart is a picture of the family and keeps its left-to-right layout: the
+        # father's box left of the mother's, the names shaped in their script.
+        self.steps.fill(translated("ar", "MainFormText", "Name"), "Asha")
+        self.steps.fill(translated("ar", "MainFormText", "Father Name"), "Vikram")
+        self.steps.fill(translated("ar", "MainFormText", "Mother Name"), "Meera")
+        self.app.click(translated("ar", "MainFormText", "Create Family Tree"))
+        self.app.wait(translated("ar", "TreeFrameViewController", "Options"), "push button")
+        father = self.app.wait_for(lambda r, n, d: n.startswith(translated("ar", "ChartView", "Photo of %1")
+                                                                .split("%1")[0]) and "Vikram" in n,
+                                   "the father's photo button", timeout=10)
+        mother = self.app.wait_for(lambda r, n, d: "Meera" in n and r == "push button", "the mother's photo button")
+        time.sleep(0.5)
+        self.shoot("arabic-chart")
+        self.assertLess(centre_x(self.app.extents(father)), centre_x(self.app.extents(mother)),
+                        "the father left of the mother, as in every language")
+
     def test_a_language_chosen_in_the_menu_turns_the_form_and_comes_back_after_a_restart(self):
         self.start_in("de")
         name = self.field("de", "Name")
