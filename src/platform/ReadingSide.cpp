@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QRect>
+#include <QVariant>
 #include <QLineEdit>
 #include <QObject>
 
@@ -21,21 +24,54 @@ void align(QWidget* widget)
         field->setAlignment(onReadingSide(field->alignment(), field->layoutDirection()));
 }
 
+const char* const leftToRightMargins = "readingSideMargins";
+
+void placeMargins(QWidget* widget)
+{
+    QLayout* layout = widget->layout();
+    const QVariant kept = widget->property(leftToRightMargins);
+    if (!layout || !kept.isValid())
+        return;
+    const QRect m = kept.toRect(); // left, top, right, bottom as x, y, width, height
+    if (widget->layoutDirection() == Qt::RightToLeft)
+        layout->setContentsMargins(m.width(), m.y(), m.x(), m.height());
+    else
+        layout->setContentsMargins(m.x(), m.y(), m.width(), m.height());
+}
+
 class Follower : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutDirectionChange && watched->isWidgetType())
+        if (event->type() == QEvent::LayoutDirectionChange && watched->isWidgetType()) {
             align(static_cast<QWidget*>(watched));
+            placeMargins(static_cast<QWidget*>(watched));
+        }
         return false;
     }
 };
 
+Follower& follower()
+{
+    static Follower theFollower;
+    return theFollower;
+}
+
 } // namespace
+
+void ReadingSide::mirrorMargins(QLayout* layout)
+{
+    QWidget* widget = layout ? layout->parentWidget() : nullptr;
+    if (!widget || widget->layout() != layout)
+        return;
+    const QMargins m = layout->contentsMargins();
+    widget->setProperty(leftToRightMargins, QRect(m.left(), m.top(), m.right(), m.bottom()));
+    widget->installEventFilter(&follower());
+    placeMargins(widget);
+}
 
 void ReadingSide::follow(QWidget* widget)
 {
-    static Follower follower;
     if (!widget)
         return;
     Qt::Alignment horizontal;
@@ -47,6 +83,6 @@ void ReadingSide::follow(QWidget* widget)
         return;
     if (horizontal & (Qt::AlignHCenter | Qt::AlignJustify))
         return;
-    widget->installEventFilter(&follower);
+    widget->installEventFilter(&follower());
     align(widget);
 }

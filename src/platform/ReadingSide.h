@@ -1,5 +1,6 @@
 #pragma once
 
+class QLayout;
 class QWidget;
 
 // Qt lines a label's or a field's text up by the text's own direction, so a Latin
@@ -10,5 +11,9 @@ class QWidget;
 namespace ReadingSide {
 
 void follow(QWidget* labelOrField);
+
+// A layout's side margins as set for left-to-right, swapped while its widget reads
+// right to left (Qt keeps a layout's left margin on the left).
+void mirrorMargins(QLayout* layout);
 
 } // namespace ReadingSide

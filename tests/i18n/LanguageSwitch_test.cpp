@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QSettings>
 #include <QStyle>
@@ -119,6 +120,12 @@ TEST_F(LanguageSwitch, TheFamilyMenuTurnsTheOpenFormAtOnceAndKeepsTheTypedNames)
         QLineEdit* field = app.field(FamilyRecord::selfRow);
         const Qt::Alignment shown = QStyle::visualAlignment(field->layoutDirection(), field->alignment());
         EXPECT_EQ(bool(shown & Qt::AlignRight), step.direction == Qt::RightToLeft);
+
+        // The header's wider side margin stays at the title's side.
+        QWidget* column = app.window()->findChild<QWidget*>(QStringLiteral("FormHeaderColumn"));
+        ASSERT_NE(column, nullptr);
+        const QMargins margins = column->layout()->contentsMargins();
+        EXPECT_EQ(margins.left() > margins.right(), step.direction == Qt::LeftToRight);
 
         // The list ticks the choice, and only it.
         QStringList ticked;

@@ -54,6 +54,7 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     *menu = new FamilyMenu(column);
     auto* layout = new QGridLayout(column);
     layout->setContentsMargins(Theme::sideMargin, 14, 4, 14);
+    ReadingSide::mirrorMargins(layout); // the title keeps its margin on the reading side
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(2);
     layout->addWidget(title, 0, 0, Qt::AlignVCenter);
