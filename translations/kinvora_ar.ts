@@ -956,7 +956,7 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>FatherSiblingForm</name>
         <message>
             <source>Add uncle or aunt</source>
-            <translation>إضافة عم/خال/عمة/خالة</translation>
+            <translation>إضافة عم/ة أو خال/ة</translation>
         </message>
         <message>
             <source>Remove</source>
@@ -968,11 +968,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>ADD UNCLE/AUNT Name</source>
-            <translation>إضافة اسم عم/خال/عمة/خالة</translation>
+            <translation>إضافة اسم العم/ة أو الخال/ة</translation>
         </message>
         <message>
             <source>UNCLE/AUNT Name</source>
-            <translation>اسم العم/الخال/العمة/الخالة</translation>
+            <translation>اسم العم/ة أو الخال/ة</translation>
         </message>
         <message>
             <source>Your Cousin Name</source>
@@ -999,11 +999,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Uncle/Aunt %1</source>
-            <translation>عم/خال/عمة/خالة %1</translation>
+            <translation>عم/ة أو خال/ة %1</translation>
         </message>
         <message>
             <source>Add uncle or aunt</source>
-            <translation>إضافة عم/خال/عمة/خالة</translation>
+            <translation>إضافة عم/ة أو خال/ة</translation>
         </message>
         <message>
             <source>Add cousin</source>
@@ -1011,7 +1011,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Remove uncle or aunt</source>
-            <translation>إزالة العم/الخال/العمة/الخالة</translation>
+            <translation>إزالة العم/ة أو الخال/ة</translation>
         </message>
         <message>
             <source>Remove cousin</source>
@@ -1528,11 +1528,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Uncle/Aunt %1</source>
-            <translation>عم/خال/عمة/خالة %1</translation>
+            <translation>عم/ة أو خال/ة %1</translation>
         </message>
         <message>
             <source>Add uncle or aunt</source>
-            <translation>إضافة عم/خال/عمة/خالة</translation>
+            <translation>إضافة عم/ة أو خال/ة</translation>
         </message>
         <message>
             <source>Add cousin</source>
@@ -1540,7 +1540,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Remove uncle or aunt</source>
-            <translation>إزالة العم/الخال/العمة/الخالة</translation>
+            <translation>إزالة العم/ة أو الخال/ة</translation>
         </message>
         <message>
             <source>Remove cousin</source>

@@ -970,7 +970,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>ADD UNCLE/AUNT Name</source>
-            <translation>Name von Onkel/Tante hinzufügen</translation>
+            <translation>Onkel/Tante hinzufügen</translation>
         </message>
         <message>
             <source>UNCLE/AUNT Name</source>
@@ -1425,7 +1425,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>ADD Father's Sibling</source>
-            <translation>Geschwister des Vaters hinzufügen</translation>
+            <translation>Onkel/Tanten hinzufügen</translation>
         </message>
         <message>
             <source>Married ?</source>
@@ -1438,8 +1438,8 @@ The family menu's entry that opens the list of languages</extracomment>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
             <translation>
-                <numerusform>%n Geschwister des Vaters hinzugefügt</numerusform>
-                <numerusform>%n Geschwister des Vaters hinzugefügt</numerusform>
+                <numerusform>%n Onkel/Tante erfasst</numerusform>
+                <numerusform>%n Onkel/Tanten erfasst</numerusform>
             </translation>
         </message>
     </context>
@@ -1475,7 +1475,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Add mother's family</source>
-            <translation>Familie der Mutter hinzufügen</translation>
+            <translation>Mutters Familie ergänzen</translation>
         </message>
         <message>
             <source>Mother's family: %1 added</source>

@@ -1413,7 +1413,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Your Brother/Sister Name</source>
-            <translation>Nombre de tu hermano/hermana</translation>
+            <translation>Nombre de hermano/a</translation>
         </message>
         <message>
             <source>Wife/Husband Name</source>
@@ -1425,7 +1425,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>ADD Father's Sibling</source>
-            <translation>Añadir hermanos del padre</translation>
+            <translation>Añadir tíos paternos</translation>
         </message>
         <message>
             <source>Married ?</source>
@@ -1438,8 +1438,8 @@ The family menu's entry that opens the list of languages</extracomment>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
             <translation>
-                <numerusform>%n hermano del padre añadido</numerusform>
-                <numerusform>%n hermanos del padre añadidos</numerusform>
+                <numerusform>%n tío/a paterno/a añadido/a</numerusform>
+                <numerusform>%n tíos paternos añadidos</numerusform>
             </translation>
         </message>
     </context>

@@ -1425,7 +1425,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>ADD Father's Sibling</source>
-            <translation>Ajouter frères/sœurs du père</translation>
+            <translation>Ajouter oncles/tantes</translation>
         </message>
         <message>
             <source>Married ?</source>
@@ -1438,8 +1438,8 @@ The family menu's entry that opens the list of languages</extracomment>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
             <translation>
-                <numerusform>%n frère/sœur du père ajouté</numerusform>
-                <numerusform>%n frères/sœurs du père ajoutés</numerusform>
+                <numerusform>%n oncle/tante ajouté(e)</numerusform>
+                <numerusform>%n oncles/tantes ajoutés</numerusform>
             </translation>
         </message>
     </context>

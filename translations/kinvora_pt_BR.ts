@@ -1438,8 +1438,8 @@ The family menu's entry that opens the list of languages</extracomment>
         <message numerus="yes">
             <source>%n Father's Sibling Added</source>
             <translation>
-                <numerusform>%n irmão do pai adicionado</numerusform>
-                <numerusform>%n irmãos do pai adicionados</numerusform>
+                <numerusform>%n irmão do pai incluído</numerusform>
+                <numerusform>%n irmãos do pai incluídos</numerusform>
             </translation>
         </message>
     </context>
