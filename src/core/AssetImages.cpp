@@ -1,6 +1,8 @@
 #include "core/AssetImages.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QHash>
 #include <QImageReader>
 #include <QPaintEngine>
@@ -121,6 +123,38 @@ QImage drawImage(Cache& c, const QString& path, QSize size)
     return image;
 }
 
+// Draws an icon turned over left to right while the application reads right to left,
+// deciding at each paint, so a language chosen later turns it too.
+class MirroredIconEngine : public QIconEngine {
+public:
+    explicit MirroredIconEngine(QIcon icon)
+        : m_icon(std::move(icon))
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap drawn = m_icon.pixmap(size, mode, state);
+        if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+            return drawn;
+        const qreal ratio = drawn.devicePixelRatio();
+        QPixmap turned = QPixmap::fromImage(drawn.toImage().mirrored(true, false));
+        turned.setDevicePixelRatio(ratio);
+        return turned;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new MirroredIconEngine(m_icon); }
+
+private:
+    QIcon m_icon;
+};
+
 } // namespace
 
 namespace AssetImages {
@@ -134,7 +168,12 @@ void registerResources()
 QIcon icon(const QString& name)
 {
     const QString path = resourcePath(name);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    if (path.isEmpty())
+        return QIcon();
+    // An arrow points the way of reading: right-to-left, back points right.
+    if (name == QLatin1String("back"))
+        return QIcon(new MirroredIconEngine(QIcon(path)));
+    return QIcon(path);
 }
 
 QString resourcePath(const QString& name)

@@ -1,5 +1,7 @@
 #include "entry/FamilyValidation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 std::optional<QString> validateMainForm(const FamilyRecord& record)
@@ -53,4 +55,9 @@ std::optional<QString> validateMotherSide(const FamilyRecord& record, const Moth
     if (!side.siblings.isEmpty())
         return ValidationMessage::motherNameRequired;
     return std::nullopt;
+}
+
+QString ValidationMessage::translated(const QString& message)
+{
+    return QCoreApplication::translate("ValidationMessage", message.toUtf8().constData());
 }

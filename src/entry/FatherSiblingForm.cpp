@@ -8,10 +8,10 @@
 
 namespace {
 
-const QString addUnclePlaceholder = QStringLiteral("ADD UNCLE/AUNT Name");
-const QString unclePlaceholder = QStringLiteral("UNCLE/AUNT Name");
-const QString firstCousinPlaceholder = QStringLiteral("Your Cousin Name");
-const QString cousinPlaceholder = QStringLiteral("Cousin  Name");
+const char* const addUnclePlaceholder = QT_TRANSLATE_NOOP("FatherSiblingForm", "ADD UNCLE/AUNT Name");
+const char* const unclePlaceholder = QT_TRANSLATE_NOOP("FatherSiblingForm", "UNCLE/AUNT Name");
+const char* const firstCousinPlaceholder = QT_TRANSLATE_NOOP("FatherSiblingForm", "Your Cousin Name");
+const char* const cousinPlaceholder = QT_TRANSLATE_NOOP("FatherSiblingForm", "Cousin  Name");
 
 const QStringList noSection;
 
@@ -74,7 +74,7 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
     case uncleNameIndex:
         row.kind = Kind::UncleName;
         row.reuseIdentifier = s == 0 ? CellIdentifier::tableViewCell : CellIdentifier::removableTableCell;
-        row.placeholder = s == 0 ? addUnclePlaceholder : unclePlaceholder;
+        row.placeholder = tr(s == 0 ? addUnclePlaceholder : unclePlaceholder);
         row.buttonTag = s == 0 ? Tag::addUncle : Tag::removeUncle(s);
         row.buttonName = s == 0 ? tr("Add uncle or aunt") : tr("Remove");
         break;
@@ -85,24 +85,24 @@ FatherSiblingRow FatherSiblingForm::row(int s, int r) const
         row.fieldTag = -1;
         row.buttonTag = Tag::married(s);
         row.married = UncleEntry::isMarried(v);
-        row.buttonName = MainFormText::married;
+        row.buttonName = MainFormText::translated(MainFormText::married);
         break;
     case uncleSpouseIndex:
         row.kind = Kind::Spouse;
         row.reuseIdentifier = CellIdentifier::tableViewCell;
-        row.placeholder = unclePlaceholder;
+        row.placeholder = tr(unclePlaceholder);
         break;
     case firstCousinIndex:
         row.kind = Kind::FirstCousin;
         row.reuseIdentifier = CellIdentifier::tableViewCell;
-        row.placeholder = firstCousinPlaceholder;
+        row.placeholder = tr(firstCousinPlaceholder);
         row.buttonTag = Tag::addCousin(s);
         row.buttonName = tr("Add cousin");
         break;
     default:
         row.kind = Kind::Cousin;
         row.reuseIdentifier = CellIdentifier::removableTableCell;
-        row.placeholder = cousinPlaceholder;
+        row.placeholder = tr(cousinPlaceholder);
         row.buttonTag = Tag::removeCousin(s, r);
         row.buttonName = tr("Remove");
         break;

@@ -3,11 +3,17 @@
 
 #include <QCoreApplication>
 
+QString MainFormText::translated(const QString& text)
+{
+    return QCoreApplication::translate("MainFormText", text.toUtf8().constData());
+}
+
 QString fatherSiblingRowText(qsizetype count)
 {
     if (count == 0)
-        return MainFormText::addFatherSibling;
-    return QString::number(count) + MainFormText::fatherSiblingAddedSuffix;
+        return MainFormText::translated(MainFormText::addFatherSibling);
+    //: The father's-siblings row once some were added: the count, then the words
+    return QCoreApplication::translate("MainFormText", "%n Father's Sibling Added", nullptr, int(count));
 }
 
 namespace {
@@ -31,9 +37,9 @@ QString buttonNameOf(const MainFormRow& row)
     case MainRowAction::Remove:
         return tr("Remove");
     case MainRowAction::ToggleMarried:
-        return MainFormText::married;
+        return MainFormText::translated(MainFormText::married);
     case MainRowAction::GetTree:
-        return MainFormText::createFamilyTree;
+        return MainFormText::translated(MainFormText::createFamilyTree);
     case MainRowAction::None:
         break;
     }
@@ -85,12 +91,12 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
     using Row = RecordLayout::Row;
     switch (record.rowAt(row)) {
     case Row::Self: {
-        MainFormRow r = nameRow(record, row, MainFormText::namePlaceholder);
+        MainFormRow r = nameRow(record, row, MainFormText::translated(MainFormText::namePlaceholder));
         r.placeholderInSystemBlue = true;
         return r;
     }
     case Row::Father:
-        return nameRow(record, row, MainFormText::fatherPlaceholder);
+        return nameRow(record, row, MainFormText::translated(MainFormText::fatherPlaceholder));
     case Row::FatherSiblings: {
         MainFormRow r = withButton(nameRow(record, row, QString()), MainRowAction::OpenFatherSiblings);
         r.text = fatherSiblingRowText(record.finalArraySibling.size());
@@ -99,16 +105,16 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
         return r;
     }
     case Row::Mother:
-        return nameRow(record, row, MainFormText::motherPlaceholder);
+        return nameRow(record, row, MainFormText::translated(MainFormText::motherPlaceholder));
     case Row::GrandFather:
-        return nameRow(record, row, MainFormText::grandFatherPlaceholder);
+        return nameRow(record, row, MainFormText::translated(MainFormText::grandFatherPlaceholder));
     case Row::GrandMother:
-        return nameRow(record, row, MainFormText::grandMotherPlaceholder);
+        return nameRow(record, row, MainFormText::translated(MainFormText::grandMotherPlaceholder));
     case Row::Sibling:
         // The first brother/sister's row adds more; the others can be removed.
         if (row == RecordLayout::firstSiblingRow)
-            return withButton(nameRow(record, row, MainFormText::siblingPlaceholder), MainRowAction::AddSibling);
-        return removableRow(record, row, MainFormText::siblingPlaceholder);
+            return withButton(nameRow(record, row, MainFormText::translated(MainFormText::siblingPlaceholder)), MainRowAction::AddSibling);
+        return removableRow(record, row, MainFormText::translated(MainFormText::siblingPlaceholder));
     case Row::Married: {
         MainFormRow r;
         r.reuseIdentifier = CellIdentifier::tableMarriedCell;
@@ -120,11 +126,11 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
         return r;
     }
     case Row::Spouse:
-        return nameRow(record, row, MainFormText::spousePlaceholder);
+        return nameRow(record, row, MainFormText::translated(MainFormText::spousePlaceholder));
     case Row::Child:
         if (row == record.firstChildRow())
-            return withButton(nameRow(record, row, MainFormText::childPlaceholder), MainRowAction::AddChild);
-        return removableRow(record, row, MainFormText::childPlaceholder);
+            return withButton(nameRow(record, row, MainFormText::translated(MainFormText::childPlaceholder)), MainRowAction::AddChild);
+        return removableRow(record, row, MainFormText::translated(MainFormText::childPlaceholder));
     case Row::Button:
     case Row::None:
         break;

@@ -1,4 +1,5 @@
 #include "platform/TextField.h"
+#include "platform/ReadingSide.h"
 #include "platform/Theme.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ TextField::TextField(QWidget* parent)
     setFont(Theme::fieldFont());
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    ReadingSide::follow(this); // a Latin name in an Arabic form starts at the right too
     connect(this, &QLineEdit::textEdited, this, &TextField::onTextEdited);
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (m_delegate)

@@ -10,11 +10,13 @@
 #include "shell/FamilyFile.h"
 #include "shell/GedcomCommands.h"
 #include "shell/SceneJson.h"
+#include "platform/services/AppLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -53,7 +55,11 @@ QString usage()
               "\n"
               "Exit status: 0 done, 2 invalid family file or command, 1 a file could not be\n"
               "read or written.\n")
-        .arg(GedcomCommands::usage());
+        .arg(GedcomCommands::usage()
+            + tr("  kinvora-tree --lang CODE COMMAND ...\n"
+                 "      Write the messages in the language CODE (%1); without it, in the\n"
+                 "      system's language.\n")
+                  .arg(AppLanguage::knownCodes()));
 }
 
 using CommandOutput::fail;
@@ -255,8 +261,15 @@ bool isCommandLineInvocation(int argc, char** argv)
         return false;
     // A word is a command (an unknown one is answered with the usage); options
     // other than ours are Qt's own, for the window.
-    const QByteArray first(argv[1]);
-    return !first.startsWith('-') || findCommand(QString::fromLocal8Bit(first)) != nullptr;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // `--lang CODE` goes with a command or with the window alike.
+    AppLanguage::takeLanguageOption(arguments);
+    if (arguments.isEmpty())
+        return false;
+    const QString& first = arguments.first();
+    return !first.startsWith(u'-') || findCommand(first) != nullptr;
 }
 
 int runCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
@@ -283,7 +296,11 @@ int runCommandLine(int argc, char** argv)
         static char* appArgv[] = { argv && argv[0] ? argv[0] : const_cast<char*>("kinvora-tree"), nullptr };
         // Only drawing needs a GUI application object (for fonts), and never a
         // display: the window-less platform always works, with or without one.
-        const Command* command = argc > 1 && argv[1] ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+        QStringList words;
+        for (int i = 1; i < argc; ++i)
+            words << QString::fromLocal8Bit(argv[i]);
+        AppLanguage::takeLanguageOption(words);
+        const Command* command = words.isEmpty() ? nullptr : findCommand(words.first());
         if (command && command->draws) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app = std::make_unique<QGuiApplication>(appArgc, appArgv);
@@ -298,6 +315,14 @@ int runCommandLine(int argc, char** argv)
     QFile out, err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
+    const AppLanguage::LanguageOption language = AppLanguage::takeLanguageOption(arguments);
+    const auto known = AppLanguage::available();
+    const bool speaks = language.code == AppLanguage::pseudoCode
+        || std::any_of(known.cbegin(), known.cend(), [&](const AppLanguage::Language& l) { return l.code == language.code; });
+    // The system's language unless one is asked for; the window's choice is its own.
+    AppLanguage::use(AppLanguage::resolve(speaks ? language.code : QString(), AppLanguage::systemLanguages()));
+    if (language.given && !speaks)
+        return usageError(err, tr("--lang needs one of %1, not \"%2\"").arg(AppLanguage::knownCodes(), language.code));
     const int status = runCommandLine(arguments, out, err);
     if (!out.flush() && status == CommandLineExit::ok) {
         err.write("kinvora-tree: cannot write to standard output\n");

@@ -22,6 +22,8 @@ CommandRun runProgram(const QString& program, const QStringList& arguments, cons
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
+    // The messages the tests read are the English ones, whatever the machine's language.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);

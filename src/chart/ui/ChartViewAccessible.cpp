@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ChartView", text);
-}
-
 // Points are compared exactly: a caption is placed from its box's centre by the same sum.
 using PointKey = std::pair<double, double>;
 PointKey keyOf(const QPointF& point) { return { point.x(), point.y() }; }
@@ -46,7 +41,7 @@ public:
             // Asked of the scene each time: a photo goes in without the scene being rebuilt.
             const ChartScene* scene = m_view ? m_view->scene() : nullptr;
             const SceneView* view = scene ? scene->find(ViewKind::Button, b->tag) : nullptr;
-            return view && !view->photo.isNull() ? tr("Has a photo") : tr("No photo yet");
+            return view && !view->photo.isNull() ? QCoreApplication::translate("ChartView", "Has a photo") : QCoreApplication::translate("ChartView", "No photo yet");
         }
         return QString();
     }
@@ -111,7 +106,7 @@ QAccessibleInterface* chartViewFactory(const QString&, QObject* object)
 } // namespace
 
 ChartViewAccessible::ChartViewAccessible(ChartView* view)
-    : QAccessibleWidget(view, QAccessible::Pane, tr("Family chart"))
+    : QAccessibleWidget(view, QAccessible::Pane, QCoreApplication::translate("ChartView", "Family chart"))
 {
 }
 
@@ -162,7 +157,7 @@ void ChartViewAccessible::refresh() const
             continue;
         const QString caption = captions.value(keyOf(v.center + QPointF(0, ChartGeometry::captionOffset)));
         PhotoButton button { v.tag, QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
-            tr("Photo of %1").arg(caption) };
+            QCoreApplication::translate("ChartView", "Photo of %1").arg(caption) };
         if (const auto it = at.constFind(keyOf(v.center)); it != at.constEnd()) {
             m_buttons[*it] = button;
         } else {

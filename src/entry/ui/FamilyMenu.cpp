@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Theme.h"
+#include "platform/services/AppLanguage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -89,6 +90,8 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
 
     m_menu = makeList(tr("Family menu"), buttonParent);
     m_recent = makeList(tr("Recent families"), buttonParent);
+    //: The list of languages the app can speak
+    m_language = makeList(tr("Language"), buttonParent);
     const struct {
         QString text;
         void (FamilyMenu::*signal)();
@@ -112,8 +115,12 @@ FamilyMenu::FamilyMenu(QWidget* buttonParent)
             connect(m_recentAction, &QAction::triggered, this, [this] { showList(m_recent); });
         }
     }
+    //: The family menu's entry that opens the list of languages
+    m_languageAction = m_menu->addAction(tr("Language"));
+    connect(m_languageAction, &QAction::triggered, this, [this] { showList(m_language); });
+    setLanguageChoice(QString());
     setRecentFamilies({});
-    for (QMenu* list : { m_menu.data(), m_recent.data() })
+    for (QMenu* list : { m_menu.data(), m_recent.data(), m_language.data() })
         list->installEventFilter(this);
     m_button->setAction([this](Button*) { open(); });
 }
@@ -142,6 +149,23 @@ void FamilyMenu::setRecentFamilies(const QList<RecentFamily>& families)
         showList(m_recent); // sized again for the new entries
 }
 
+void FamilyMenu::setLanguageChoice(const QString& choice)
+{
+    m_language->clear();
+    // Each language in its own words, so whoever reads it finds theirs.
+    QList<AppLanguage::Language> entries { { QString(), tr("System language") } };
+    entries += AppLanguage::available();
+    for (const AppLanguage::Language& language : entries) {
+        QAction* action = m_language->addAction(language.nativeName);
+        action->setCheckable(true);
+        action->setChecked(language.code == choice);
+        connect(action, &QAction::triggered, this, [this, code = language.code] {
+            close();
+            emit languageRequested(code);
+        });
+    }
+}
+
 void FamilyMenu::open()
 {
     emit aboutToShow();
@@ -157,7 +181,7 @@ void FamilyMenu::open()
         m_layer->setObjectName(layerName);
         m_layer->installEventFilter(this);
         window->installEventFilter(this);
-        for (QMenu* list : { m_menu.data(), m_recent.data() })
+        for (QMenu* list : { m_menu.data(), m_recent.data(), m_language.data() })
             list->setParent(m_layer, Qt::Widget);
     }
     m_layer->setGeometry(window->rect());
@@ -170,14 +194,16 @@ void FamilyMenu::showList(QMenu* list)
 {
     if (!m_layer)
         return;
-    for (QMenu* other : { m_menu.data(), m_recent.data() }) {
+    for (QMenu* other : { m_menu.data(), m_recent.data(), m_language.data() }) {
         if (other != list)
             other->hide();
     }
     list->adjustSize();
     const QWidget* window = m_layer->parentWidget();
     // Under the button, its right edge on the button's, inside the window.
-    QPoint at = m_button->mapTo(window, QPoint(m_button->width() - list->width(), m_button->height()));
+    // Mirrored, its left edge on the button's.
+    const int edge = list->layoutDirection() == Qt::RightToLeft ? 0 : m_button->width() - list->width();
+    QPoint at = m_button->mapTo(window, QPoint(edge, m_button->height()));
     at.setX(std::clamp(at.x(), edgeGap, std::max(edgeGap, window->width() - list->width() - edgeGap)));
     at.setY(std::clamp(at.y(), edgeGap, std::max(edgeGap, window->height() - list->height() - edgeGap)));
     list->move(at);
@@ -196,7 +222,7 @@ void FamilyMenu::close()
 {
     if (!isOpen())
         return;
-    for (QMenu* list : { m_menu.data(), m_recent.data() }) {
+    for (QMenu* list : { m_menu.data(), m_recent.data(), m_language.data() }) {
         if (list->isVisible()) {
             QAccessibleEvent closed(list, QAccessible::PopupMenuEnd);
             QAccessible::updateAccessibility(&closed);
@@ -221,17 +247,26 @@ bool FamilyMenu::eventFilter(QObject* watched, QEvent* event)
     }
     if (m_layer && watched == m_layer->parentWidget() && event->type() == QEvent::Resize)
         close();
-    if ((watched == m_menu || watched == m_recent) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_menu || watched == m_recent || watched == m_language) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || (watched == m_recent && key == Qt::Key_Left)) {
-            if (watched == m_recent)
+        // A right-to-left list opens its sub-lists to the left.
+        const bool mirrored = m_menu->layoutDirection() == Qt::RightToLeft;
+        const int inward = mirrored ? Qt::Key_Left : Qt::Key_Right;
+        const int outward = mirrored ? Qt::Key_Right : Qt::Key_Left;
+        const bool subList = watched == m_recent || watched == m_language;
+        if (key == Qt::Key_Escape || (subList && key == outward)) {
+            if (subList)
                 showList(m_menu); // back to the family actions
             else
                 close();
             return true;
         }
-        if (watched == m_menu && key == Qt::Key_Right && m_menu->activeAction() == m_recentAction) {
+        if (watched == m_menu && key == inward && m_menu->activeAction() == m_recentAction) {
             showList(m_recent);
+            return true;
+        }
+        if (watched == m_menu && key == inward && m_menu->activeAction() == m_languageAction) {
+            showList(m_language);
             return true;
         }
     }

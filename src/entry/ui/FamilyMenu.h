@@ -14,7 +14,8 @@
 // The lists open inside the window, over a layer that closes them on a tap outside,
 // rather than as pop-up windows: pop-ups are left out of the window's accessibility
 // tree, and a screen reader could not reach New, Open, Save, Import or Export.
-// "Recent families" opens its own list in the same place; Esc goes back, then closes.
+// "Recent families" and "Language" open their own lists in the same place; Esc goes
+// back, then closes.
 class FamilyMenu : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     Button* button() const { return m_button; }
     QMenu* menu() const { return m_menu; }
     QMenu* recentMenu() const { return m_recent; }
+    QMenu* languageMenu() const { return m_language; }
 
     // A family kept by the app, as "Recent families" lists it.
     struct RecentFamily {
@@ -32,6 +34,9 @@ public:
     };
     // Newest first.
     void setRecentFamilies(const QList<RecentFamily>& families);
+
+    // The language the user chose ("" for the system's), ticked in "Language".
+    void setLanguageChoice(const QString& choice);
 
     // Opens the family actions under the button, as pressing it does.
     void open();
@@ -45,6 +50,8 @@ signals:
     void saveFamilyRequested();
     void importGedcomRequested();
     void exportGedcomRequested();
+    // A language code, or "" to follow the system.
+    void languageRequested(const QString& choice);
     // The menu is about to open: a moment to bring "Recent families" up to date.
     void aboutToShow();
 
@@ -57,6 +64,8 @@ private:
     QPointer<Button> m_button;
     QPointer<QMenu> m_menu;
     QPointer<QMenu> m_recent;
+    QPointer<QMenu> m_language;
     QPointer<QWidget> m_layer;
     QAction* m_recentAction = nullptr;
+    QAction* m_languageAction = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
+#include "platform/FittingLabel.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
@@ -19,9 +20,12 @@
 
 namespace {
 
-const QString alertTitle = QStringLiteral("Alert");
-const QString limitAction = QStringLiteral("OK");
-const QString validationAction = QStringLiteral("ok");
+//: The title of the forms' alerts
+const char* const alertTitle = QT_TRANSLATE_NOOP("FatherSiblingViewController", "Alert");
+//: An alert's button that closes it
+const char* const limitAction = QT_TRANSLATE_NOOP("FatherSiblingViewController", "OK");
+//: An alert's button that closes it
+const char* const validationAction = QT_TRANSLATE_NOOP("FatherSiblingViewController", "ok");
 
 
 constexpr int sheetTop = 44; // the dimmed main form shows above the sheet
@@ -80,7 +84,7 @@ void FatherSiblingViewController::viewDidLoad()
     btnDone->setAccessibleName(btnDone->text());
     btnDone->setAction([this](Button*) { didTapDoneBtn(); });
 
-    auto* title = new QLabel(tr("Father's Siblings"), sheet);
+    auto* title = new FittingLabel(tr("Father's Siblings"), sheet);
     title->setObjectName(QStringLiteral("SheetTitle"));
     title->setFont(Theme::font(18, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);
@@ -194,7 +198,7 @@ TableViewCell* FatherSiblingViewController::cellForRowAtIndexPath(TableView* tab
             row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
-        married->MarriedText->setText(MainFormText::married);
+        married->MarriedText->setText(MainFormText::translated(MainFormText::married));
         configureButton(married->areYouMarried, row);
         married->areYouMarried->setIcon(AssetImages::icon(image));
         married->areYouMarried->setProperty("imageName", image);
@@ -244,7 +248,7 @@ void FatherSiblingViewController::AddSiblingCellWithSender(qint64 tag)
     if (tag != FatherSiblingTag::addUncle)
         return;
     if (!m_form.addSection())
-        presentAlert(alertTitle, ValidationMessage::uncleLimit, limitAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit), tr(limitAction));
     reload();
 }
 
@@ -271,7 +275,7 @@ void FatherSiblingViewController::addChildCellWithSender(qint64 tag)
     const auto target = FatherSiblingTag::decode(tag);
     if (target && target->kind == FatherSiblingTag::Kind::AddCousin
         && m_form.addCousin(target->section) == FatherSiblingForm::CousinResult::LimitReached)
-        presentAlert(alertTitle, ValidationMessage::cousinLimit, limitAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit), tr(limitAction));
     reload();
 }
 
@@ -328,7 +332,7 @@ void FatherSiblingViewController::didTapDoneBtn()
 {
     finishEditing();
     if (const auto message = m_form.valid()) {
-        presentAlert(alertTitle, *message, validationAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(*message), tr(validationAction));
         return;
     }
     FinalFatherSib = m_form.packSections();

@@ -11,6 +11,7 @@
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
+#include "platform/ReadingSide.h"
 #include "platform/Theme.h"
 
 #include <QDebug>
@@ -22,8 +23,10 @@
 
 namespace {
 
-const QString alertTitle = QStringLiteral("Alert");
-const QString alertAction = QStringLiteral("ok");
+//: The title of the forms' alerts
+const char* const alertTitle = QT_TRANSLATE_NOOP("FirstViewController", "Alert");
+//: An alert's button that closes it
+const char* const alertAction = QT_TRANSLATE_NOOP("FirstViewController", "ok");
 
 QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
 {
@@ -37,6 +40,9 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     auto* subtitle = new QLabel(QObject::tr("Enter your family, then create the tree"), header);
     subtitle->setFont(Theme::secondaryFont());
     subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.8);"));
+    subtitle->setWordWrap(true); // a longer language takes a second line rather than being cut
+    ReadingSide::follow(title);
+    ReadingSide::follow(subtitle);
     // The menu sits beside the title; the subtitle has the column's full width. The bar
     // spans the window; its contents keep to the form's column.
     auto* column = new QWidget(header);
@@ -48,6 +54,7 @@ QWidget* makeHeader(QWidget* parent, FamilyMenu** menu)
     *menu = new FamilyMenu(column);
     auto* layout = new QGridLayout(column);
     layout->setContentsMargins(Theme::sideMargin, 14, 4, 14);
+    ReadingSide::mirrorMargins(layout); // the title keeps its margin on the reading side
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(2);
     layout->addWidget(title, 0, 0, Qt::AlignVCenter);
@@ -258,7 +265,7 @@ void FirstViewController::finishPassingMotherSide(const MotherSide& side)
 void FirstViewController::motherFamily()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::motherRow).isEmpty()) {
-        presentAlert(alertTitle, ValidationMessage::motherNameRequired, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::motherNameRequired), tr(alertAction));
         return;
     }
     emit motherSideRequested();
@@ -271,7 +278,7 @@ void FirstViewController::validation()
     if (!message)
         message = validateMotherSide(m_record, m_motherSide);
     if (message) {
-        presentAlert(alertTitle, *message, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(*message), tr(alertAction));
         return;
     }
     m_validaForm = true;
@@ -287,7 +294,7 @@ void FirstViewController::FormValidation()
 void FirstViewController::fathersibling()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::fatherRow).isEmpty()) {
-        presentAlert(alertTitle, ValidationMessage::fatherNameRequired, alertAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::fatherNameRequired), tr(alertAction));
         return;
     }
     emit fatherSiblingsRequested();

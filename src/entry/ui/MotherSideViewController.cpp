@@ -9,6 +9,7 @@
 #include "entry/ui/TableMarriedCell.h"
 #include "entry/ui/tableViewCell.h"
 #include "platform/Button.h"
+#include "platform/FittingLabel.h"
 #include "platform/Theme.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,12 @@
 
 namespace {
 
-const QString alertTitle = QStringLiteral("Alert");
-const QString limitAction = QStringLiteral("OK");
-const QString validationAction = QStringLiteral("ok");
+//: The title of the forms' alerts
+const char* const alertTitle = QT_TRANSLATE_NOOP("MotherSideViewController", "Alert");
+//: An alert's button that closes it
+const char* const limitAction = QT_TRANSLATE_NOOP("MotherSideViewController", "OK");
+//: An alert's button that closes it
+const char* const validationAction = QT_TRANSLATE_NOOP("MotherSideViewController", "ok");
 
 // The father's-siblings sheet's measures, so the two sheets look alike.
 constexpr int sheetTop = 44;
@@ -76,7 +80,7 @@ void MotherSideViewController::viewDidLoad()
     btnDone->setObjectName(QStringLiteral("btnDone"));
     btnDone->setAction([this](Button*) { didTapDoneBtn(); });
 
-    auto* title = new QLabel(tr("Mother's family"), sheet);
+    auto* title = new FittingLabel(tr("Mother's family"), sheet);
     title->setObjectName(QStringLiteral("SheetTitle"));
     title->setFont(Theme::font(18, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);
@@ -187,7 +191,7 @@ TableViewCell* MotherSideViewController::cellForRowAtIndexPath(TableView* table,
         removable->RemoveCell->setToolTip(row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
-        married->MarriedText->setText(MainFormText::married);
+        married->MarriedText->setText(MainFormText::translated(MainFormText::married));
         configureButton(married->areYouMarried, row);
         married->areYouMarried->setIcon(AssetImages::icon(image));
         married->areYouMarried->setProperty("imageName", image);
@@ -208,7 +212,7 @@ void MotherSideViewController::buttonTapped(qint64 tag)
     switch (target->kind) {
     case Kind::AddUncle:
         if (!siblings.addSection())
-            presentAlert(alertTitle, ValidationMessage::uncleLimit, limitAction);
+            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit), tr(limitAction));
         break;
     case Kind::RemoveUncle:
         siblings.removeSection(target->section);
@@ -218,7 +222,7 @@ void MotherSideViewController::buttonTapped(qint64 tag)
         break;
     case Kind::AddCousin:
         if (siblings.addCousin(target->section) == FatherSiblingForm::CousinResult::LimitReached)
-            presentAlert(alertTitle, ValidationMessage::cousinLimit, limitAction);
+            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit), tr(limitAction));
         break;
     case Kind::RemoveCousin:
         siblings.removeCousin(target->section, target->row);
@@ -283,7 +287,7 @@ void MotherSideViewController::didTapDoneBtn()
 {
     finishEditing();
     if (const auto message = m_form.valid()) {
-        presentAlert(alertTitle, *message, validationAction);
+        presentAlert(tr(alertTitle), ValidationMessage::translated(*message), tr(validationAction));
         return;
     }
     motherSide = m_form.pack();

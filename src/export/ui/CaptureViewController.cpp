@@ -28,8 +28,8 @@ constexpr int controlMargin = 12;
 constexpr int listWidth = 220;
 constexpr int listRowHeight = 56;
 
-const QString shareText = QStringLiteral("I just love  KinvoraTree App and hope you will love it too. \n ");
-const QString feedbackBody = QStringLiteral(
+const char* const shareText = QT_TRANSLATE_NOOP("CaptureViewController", "I just love  KinvoraTree App and hope you will love it too. \n ");
+const char* const feedbackBody = QT_TRANSLATE_NOOP("CaptureViewController",
     "Thank you for taking the time to fill feedback form. By providing us your feedback, you are helping us "
     "understand what we do well and what improvements we need to implement.");
 
@@ -58,8 +58,8 @@ QToolButton* floatingButton(const QString& iconName, const QString& name, QWidge
 
 CaptureViewController::CaptureViewController(QWidget* parent)
     : ViewController(parent)
-    , OptionArr { QStringLiteral("Save"), QStringLiteral("Share"), QStringLiteral("Home"),
-        QStringLiteral("Rate Us"), QStringLiteral("More App"), QStringLiteral("Feedback") }
+    , OptionArr { QStringLiteral(QT_TR_NOOP("Save")), QStringLiteral(QT_TR_NOOP("Share")), QStringLiteral(QT_TR_NOOP("Home")),
+        QStringLiteral(QT_TR_NOOP("Rate Us")), QStringLiteral(QT_TR_NOOP("More App")), QStringLiteral(QT_TR_NOOP("Feedback")) }
 {
     setObjectName(QStringLiteral("CaptureViewController"));
 }
@@ -202,7 +202,7 @@ TableViewCell* CaptureViewController::cellForRowAtIndexPath(TableView* table, In
 {
     auto* cell = static_cast<TableViewCellOption*>(
         table->dequeueReusableCell(TableViewCellOption::reuseIdentifier, indexPath));
-    const QString title = OptionArr.value(indexPath.row);
+    const QString title = tr(OptionArr.value(indexPath.row).toUtf8().constData());
     cell->textLabel->setText(title);
     cell->setAccessibleName(title);
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
@@ -269,10 +269,10 @@ void CaptureViewController::save()
         }
         album.saveWithImage(image, [tell](const PhotoLibraryOutcome& outcome) {
             const Alert alert = outcome.ok()
-                ? Alert { QString(), QStringLiteral("Image saved successfully"),
-                      { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } }
+                ? Alert { QString(), tr("Image saved successfully"),
+                      { AlertAction { tr("Ok"), AlertAction::Style::Default, {} } } }
                 : Alert { tr("Image Not Saved"), outcome.error().message,
-                      { AlertAction { QStringLiteral("Ok"), AlertAction::Style::Default, {} } } };
+                      { AlertAction { tr("Ok"), AlertAction::Style::Default, {} } } };
             tell(alert);
         });
     });
@@ -286,7 +286,7 @@ void CaptureViewController::sharelink()
             showMessage(tr("Cannot Share"), tr("There is not enough memory to draw the picture."), tr("OK"));
             return;
         }
-        const QVariantList items { shareText, image };
+        const QVariantList items { tr(shareText), image };
         SharePresentation presentation;
         // The window is the phone's screen.
         if (window()->width() >= shareSheetPopoverWidth) {
@@ -351,8 +351,8 @@ MailMessage CaptureViewController::configuredMailComposeViewController() const
 {
     MailMessage message;
     message.toRecipients = QStringList { feedbackAddress };
-    message.subject = QStringLiteral("Feedback");
-    message.body = feedbackBody;
+    message.subject = tr("Feedback");
+    message.body = tr(feedbackBody);
     message.isHtml = false;
     return message;
 }
@@ -373,10 +373,8 @@ void CaptureViewController::feedback()
 
 void CaptureViewController::showSendMailErrorAlert()
 {
-    showMessage(QStringLiteral("Could Not Send Email"),
-        QStringLiteral(
-            "Your device could not send e-mail.  Please check e-mail configuration and try again."),
-        QStringLiteral("OK"));
+    showMessage(tr("Could Not Send Email"),
+        tr("Your device could not send e-mail.  Please check e-mail configuration and try again."), tr("OK"));
 }
 
 void CaptureViewController::mailComposeControllerDidFinish(MailComposeResult result, const QString& error)

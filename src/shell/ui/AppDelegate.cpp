@@ -4,11 +4,14 @@
 #include "platform/GAI.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
+#include "platform/Retranslator.h"
+#include "platform/services/AppLanguage.h"
 #include "shell/AppConfiguration.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -25,6 +28,14 @@ qsizetype screenCount(const ViewController* root)
     if (const auto* navigation = qobject_cast<const NavigationController*>(root))
         return navigation->count();
     return root->findChildren<ViewController*>(Qt::FindDirectChildrenOnly).size();
+}
+
+ViewController* topScreen(PhoneWindow* window)
+{
+    ViewController* over = window->rootViewController();
+    if (auto* navigation = qobject_cast<NavigationController*>(over))
+        over = navigation->topViewController();
+    return over;
 }
 
 } // namespace
@@ -84,6 +95,22 @@ void AppDelegate::installShortcuts()
     add(tr("Open Family"), QKeySequence::Open, &FamilyMenu::openFamilyRequested);
     add(tr("Save Family"), QKeySequence::Save, &FamilyMenu::saveFamilyRequested);
     connect(form, &FirstViewController::recordChanged, this, &AppDelegate::updateTitle);
+    menu->setLanguageChoice(AppLanguage::savedChoice(QSettings()));
+    connect(menu, &FamilyMenu::languageRequested, this, [this, menu](const QString& choice) {
+        QSettings settings;
+        AppLanguage::saveChoice(settings, choice);
+        const QString code = AppLanguage::resolve(choice, AppLanguage::systemLanguages());
+        const bool loaded = AppLanguage::use(code);
+        // The screens as they stand, typed names and all, only in the new words.
+        Retranslator::retranslateAll();
+        menu->setLanguageChoice(choice);
+        updateTitle();
+        if (!loaded && m_window) {
+            if (ViewController* over = topScreen(m_window))
+                over->presentAlert(tr("Language Not Available"),
+                    tr("The translation could not be loaded; the app stays in English."), tr("OK"));
+        }
+    });
 }
 
 void AppDelegate::updateTitle()

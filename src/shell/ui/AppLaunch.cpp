@@ -6,6 +6,7 @@
 #include "platform/PhoneWindow.h"
 #include "platform/StartupProbe.h"
 #include "platform/TerminationSignals.h"
+#include "platform/services/AppLanguage.h"
 #include "shell/ui/AppDelegate.h"
 #include "shell/ui/AppWindow.h"
 #include "shell/ui/FamilyFilesFlow.h"
@@ -18,6 +19,19 @@
 #include <csignal>
 #include <memory>
 
+namespace {
+
+// The language `--lang` asks for, else the one the user chose in the app, else the system's.
+void startInChosenLanguage()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    const AppLanguage::LanguageOption option = AppLanguage::takeLanguageOption(arguments);
+    const QString choice = option.given ? option.code : AppLanguage::savedChoice(QSettings());
+    AppLanguage::use(AppLanguage::resolve(choice, AppLanguage::systemLanguages()));
+}
+
+} // namespace
+
 int runApp()
 {
     // Past a file-size limit a write should fail and be told, not end the app with the family in it.
@@ -25,6 +39,7 @@ int runApp()
     Q_INIT_RESOURCE(kinvora_app_icon); // the resource sits in a static library
     QGuiApplication::setDesktopFileName(QStringLiteral(KINVORA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINVORA_APP_ID ".svg")));
+    startInChosenLanguage();
     LocalGAI analytics(AppData::logDirectory(), AppData::crashReportDirectory());
     GAI::setSharedInstance(&analytics);
 

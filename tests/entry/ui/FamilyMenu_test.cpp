@@ -132,7 +132,7 @@ TEST_F(FamilyMenuTest, TheListsAreInTheWindowsAccessibilityTreeAndTheKeyboardMov
         EXPECT_EQ(list->role(), QAccessible::PopupMenu);
         EXPECT_EQ(namesUnder(list),
             (QStringList { "New family", "Open family…", "Recent families", "Save family…", "Import GEDCOM…",
-                "Export GEDCOM…" }));
+                "Export GEDCOM…", "Language" }));
         EXPECT_TRUE(menu.menu()->hasFocus());
         menu.menu()->setActiveAction(menu.menu()->actions()[2]);
         QTest::keyClick(menu.menu(), Qt::Key_Right);

@@ -103,7 +103,7 @@ TEST_F(FamilyMenuTest, TheMenuOffersTheFamilyActionsAndRecentFamilies)
         texts << a->text();
     EXPECT_EQ(texts,
         (QStringList { "New family", "Open family…", "Recent families", "Save family…", "Import GEDCOM…",
-            "Export GEDCOM…" }));
+            "Export GEDCOM…", "Language" }));
     QMenu* recent = app.form()->familyMenu()->recentMenu();
     ASSERT_EQ(recent->actions().size(), 1);
     EXPECT_EQ(recent->actions()[0]->text(), "No recent families");
