@@ -73,7 +73,9 @@ Result<void> save(const FamilyDocument& document, const QString& path)
     const Result<QHash<QString, QString>> photos = writePhotos(document, path);
     if (!photos)
         return Failure(photos.error());
-    return writeWhole(path, FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide));
+    return writeWhole(path,
+        FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide,
+            FamilyFileWriter::extrasOf(document)));
 }
 
 Result<FamilyDocument, FamilyFileError> open(const QString& path)
@@ -90,6 +92,9 @@ Result<FamilyDocument, FamilyFileError> open(const QString& path)
     document.background = file.background;
     for (auto it = file.photos.constBegin(); it != file.photos.constEnd(); ++it)
         document.setPhoto(it.key(), it.value());
+    document.settings = file.settings;
+    for (auto it = file.lifeDates.constBegin(); it != file.lifeDates.constEnd(); ++it)
+        document.setLifeDates(it.key(), it.value());
     return document;
 }
 

@@ -268,7 +268,7 @@ void ChartView::paintEvent(QPaintEvent* event)
     painter.translate(contentOrigin());
     painter.scale(m_zoom, m_zoom);
     const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
-    ScenePainter::paintScene(painter, *m_scene, exposed);
+    ScenePainter::paintScene(painter, *m_scene, exposed, ScenePainter::Surface::Screen);
     if (const auto tag = focusedButton(); tag && hasFocus()) {
         // The keyboard's place, as a ring just outside the box, the width of a line on screen.
         painter.setPen(QPen(QColor(0xE9, 0x1E, 0x63), 3 / m_zoom));
