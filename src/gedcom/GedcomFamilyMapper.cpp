@@ -415,8 +415,13 @@ private:
         return entry;
     }
 
+    // The person's photo and life years, under the key of their place in the family.
     void photo(const QString& key, Person person)
     {
+        auto year = [](const std::optional<int>& y) { return y ? QString::number(*y) : QString(); };
+        const LifeDates dates { year(person->birthYear), year(person->deathYear) };
+        if (!dates.isEmpty())
+            m_import.lifeDates.insert(key, dates);
         QString file = person->photo;
         for (qsizetype i = 0; file.isEmpty() && i < person->mediaIds.size(); ++i)
             file = m_data.mediaFiles.value(person->mediaIds[i]);

@@ -111,6 +111,7 @@ Result<void> exportGedcom(const FamilyDocument& document, const QString& path)
         : QCoreApplication::applicationVersion();
     options.photos = *photos;
     options.motherSide = document.motherSide;
+    options.lifeDates = FamilyFileWriter::extrasOf(document).lifeDates;
     return writeWhole(path, GedcomWriter::write(document.record, options));
 }
 
@@ -120,6 +121,8 @@ GedcomFamily fromGedcom(const GedcomData& data, qsizetype person, const QDir& ge
     const GedcomImport imported = GedcomFamilyMapper::map(data, person);
     family.document.record = imported.record;
     family.document.motherSide = imported.motherSide;
+    for (auto it = imported.lifeDates.constBegin(); it != imported.lifeDates.constEnd(); ++it)
+        family.document.setLifeDates(it.key(), it.value());
     family.notes = data.notes + imported.notes;
     const GedcomPhotos photos = GedcomPhotos::resolve(imported.photos, gedcomFolder, gedcomFolder);
     family.notes += photos.notes;
