@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <array>
 #include <cmath>
@@ -124,19 +125,40 @@ public:
             return out;
         }
         const int smallest = int(std::ceil(fullSize * ScenePainter::minFullNameScale));
-        for (int size = fullSize; size >= smallest; --size) {
+        // Two lines must leave room for the years under them.
+        int largest = fullSize;
+        while (largest > smallest
+            && 2 * ScenePainter::captionLineStep * largest + out.yearsLineHeight > ScenePainter::maxCaptionHeight)
+            --largest;
+        auto take = [&](int size, const QStringList& lines) {
             const double step = ScenePainter::captionLineStep * size;
-            if (2 * step + out.yearsLineHeight > ScenePainter::maxCaptionHeight && size > smallest)
-                continue;
-            QStringList lines;
-            const bool fits = wrapInTwo(text, metrics(size), textWidth, lines);
-            if (fits || size == smallest) {
-                out.nameFont.setPixelSize(size);
-                out.nameLines = lines;
-                out.nameLineHeight = step;
-                out.area.setHeight(qMax(rect.height(), lines.size() * step + out.yearsLineHeight));
-                return out;
+            out.nameFont.setPixelSize(size);
+            out.nameLines = lines;
+            out.nameLineHeight = step;
+            out.area.setHeight(qMax(rect.height(), lines.size() * step + out.yearsLineHeight));
+            return out;
+        };
+        // Laying the name out again at every size costs more than drawing it: the break
+        // and the size are found from its words' widths at the caption font (text scales
+        // with its size), and only the outcome is measured at its own size.
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() >= 2) {
+            const QList<Break> breaks = balancedBreaks(words, fullSize);
+            for (const auto& [lines, widest] : breaks) {
+                const int fitting = std::min(largest, int(std::floor(fullSize * textWidth / widest)));
+                for (int size = fitting; size >= smallest && size >= fitting - 1; --size) {
+                    const QFontMetricsF& m = metrics(size);
+                    if (m.horizontalAdvance(lines[0]) <= textWidth && m.horizontalAdvance(lines[1]) <= textWidth)
+                        return take(size, lines);
+                }
             }
+        }
+        // A name too long for two lines even at the smallest size is cut there; a single
+        // word wider than a line is broken inside, at the largest size that takes it.
+        for (int size = words.size() >= 2 ? smallest : largest; size >= smallest; --size) {
+            QStringList lines;
+            if (wrapInTwo(text, metrics(size), textWidth, lines) || size == smallest)
+                return take(size, lines);
         }
         return out;
     }
@@ -151,6 +173,51 @@ private:
             slot = std::make_unique<std::pair<int, QFontMetricsF>>(pixelSize, QFontMetricsF(font, m_device));
         }
         return slot->second;
+    }
+
+    // A name in two lines, and the wider line's width at the caption font.
+    struct Break {
+        QStringList lines;
+        double widest = 0;
+    };
+
+    // The name's two-line breaks at its blanks, the most even first (the longer line as
+    // short as it can be), then the one before and after it. The name is laid out once;
+    // each line's width is read from where its words fall.
+    QList<Break> balancedBreaks(const QStringList& words, int pixelSize) const
+    {
+        const QString joined = words.join(u' ');
+        QFont font = ScenePainter::captionFont();
+        font.setPixelSize(pixelSize);
+        QTextLayout layout(joined, font, const_cast<QPaintDevice*>(m_device));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(joined.size()));
+        layout.endLayout();
+        QList<qsizetype> blanks; // where each blank between words is
+        for (qsizetype i = 0, at = 0; i + 1 < words.size(); ++i) {
+            at += words[i].size();
+            blanks << at++;
+        }
+        const double total = line.naturalTextWidth();
+        auto widthsAt = [&](qsizetype k) { // break at the k-th blank
+            const double first = line.cursorToX(int(blanks[k]));
+            return std::max(first, total - line.cursorToX(int(blanks[k] + 1)));
+        };
+        qsizetype best = 0;
+        double bestWidest = 1e300;
+        for (qsizetype k = 0; k < blanks.size(); ++k) {
+            if (const double widest = widthsAt(k); widest < bestWidest) {
+                bestWidest = widest;
+                best = k;
+            }
+        }
+        QList<Break> out;
+        for (qsizetype k : { best, best - 1, best + 1 }) {
+            if (k >= 0 && k < blanks.size())
+                out.append({ { joined.left(blanks[k]), joined.mid(blanks[k] + 1) }, widthsAt(k) });
+        }
+        return out;
     }
 
     // The text in at most two lines, broken at blanks (inside a word only when the
