@@ -218,6 +218,12 @@ TEST_F(ChartSettingsScreen, LifeYearsAreTypedCheckedKeptAndACancelLosesNothing)
     EXPECT_EQ(family->lifeDatesOf(self).died, QStringLiteral("2022"));
     EXPECT_EQ(changes->count(), 1);
 
+    // Saved as they stand: nothing changed, nothing to keep.
+    openLifeYears(self);
+    ASSERT_TRUE(press(QStringLiteral("Save")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return yearsSheet() == nullptr; }));
+    EXPECT_EQ(changes->count(), 1);
+
     // Emptied and saved: the years are gone.
     openLifeYears(self);
     yearsSheet()->born()->clear();

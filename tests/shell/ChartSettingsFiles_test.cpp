@@ -187,6 +187,7 @@ TEST(KeptSettings, ComeBackAfterARestartAndAfterASecondChange)
 {
     QTemporaryDir dir;
     FamilyDocument document = datedFamily();
+    document.settings = { true, true, false };
     const QDateTime when = QDateTime::fromString("2026-03-01T09:15:00.250Z", Qt::ISODateWithMs);
     ASSERT_TRUE(KeptFamily(dir.path()).keep(document, when));
     Result<FamilyDocument> back = KeptFamily(dir.path()).restore();
@@ -194,16 +195,16 @@ TEST(KeptSettings, ComeBackAfterARestartAndAfterASecondChange)
     EXPECT_EQ(back->settings, document.settings);
     EXPECT_EQ(datesOf(*back), datesOf(document));
 
-    // Back to the defaults, a date removed and one added: all of it kept as well.
+    // Two settings turned, a date removed and one added: all of it kept as well.
     document = *back;
-    document.settings = ChartSettings {};
+    document.settings = { false, true, true };
     document.setLifeDates(PersonKey::record(K::selfRow), {});
     document.setLifeDates(PersonKey::record(K::fatherRow), { QStringLiteral("1899"), QString() });
     KeptFamily again(dir.path());
     ASSERT_TRUE(again.keep(document, when.addSecs(60)));
     Result<FamilyDocument> second = KeptFamily(dir.path()).restore();
     ASSERT_TRUE(second) << second.error().toStdString();
-    EXPECT_EQ(second->settings, ChartSettings {});
+    EXPECT_EQ(second->settings, (ChartSettings { false, true, true }));
     EXPECT_EQ(datesOf(*second), datesOf(document));
     EXPECT_TRUE(second->lifeDatesOf(PersonKey::record(K::selfRow)).isEmpty());
     EXPECT_EQ(second->lifeDatesOf(PersonKey::record(K::fatherRow)).born, QStringLiteral("1899"));
