@@ -234,6 +234,20 @@ TEST_F(ChartSettingsScreen, LifeYearsAreTypedCheckedKeptAndACancelLosesNothing)
     EXPECT_EQ(changes->count(), 2);
 }
 
+TEST_F(ChartSettingsScreen, CtrlPAsksToPrintTheChartAsPicturesShowIt)
+{
+    QList<ChartScene> asked;
+    QObject::connect(chart, &TreeFrameViewController::printRequested, chart,
+        [&](const ChartScene& scene) { asked.append(scene); });
+    chart->applySettings({ true, false, false });
+    for (int round = 1; round <= 2; ++round) {
+        QTest::keyClick(chart->chartView(), Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(asked.size(), round);
+        EXPECT_EQ(asked.last().settings, (ChartSettings { true, false, false }));
+        EXPECT_EQ(asked.last().views.size(), chart->scene().views.size());
+    }
+}
+
 TEST_F(ChartSettingsScreen, AChartOpenedAgainShowsTheFamilysSettingsAndYears)
 {
     chart->applySettings({ true, true, true });

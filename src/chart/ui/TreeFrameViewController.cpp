@@ -160,6 +160,13 @@ void TreeFrameViewController::addZoomShortcuts()
     add(tr("Zoom Out"), { QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore) }, &ChartView::zoomOut);
     add(tr("Actual Size"), { QKeySequence(Qt::CTRL | Qt::Key_0) }, &ChartView::zoomToActualSize);
     add(tr("Fit"), { QKeySequence(Qt::CTRL | Qt::Key_9), QKeySequence(Qt::Key_F) }, &ChartView::zoomToFit);
+    // Ctrl+P prints the chart as the preview would show it.
+    auto* print = new QAction(tr("Print…"), this);
+    print->setObjectName(QStringLiteral("Print"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    connect(print, &QAction::triggered, this, [this] { emit printRequested(m_scene); });
+    addAction(print);
 }
 
 void TreeFrameViewController::resizeEvent(QResizeEvent* event)

@@ -93,6 +93,8 @@ signals:
     void photoRequested(qint64 buttonTag);
     // "Preview": the chart's scene and background choice, for the preview screen.
     void previewRequested(const ChartCapture& capture);
+    // Ctrl+P: the chart as pictures show it, for the print dialog.
+    void printRequested(const ChartScene& scene);
     // The family's photos, background, settings or life dates changed here; the app keeps it.
     void familyChanged();
 
