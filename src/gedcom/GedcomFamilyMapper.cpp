@@ -1,4 +1,5 @@
 #include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomPeople.h"
 
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
@@ -418,8 +419,7 @@ private:
     // The person's photo and life years, under the key of their place in the family.
     void photo(const QString& key, Person person)
     {
-        auto year = [](const std::optional<int>& y) { return y ? QString::number(*y) : QString(); };
-        const LifeDates dates { year(person->birthYear), year(person->deathYear) };
+        const LifeDates dates = GedcomPeople::lifeDates(*person);
         if (!dates.isEmpty())
             m_import.lifeDates.insert(key, dates);
         QString file = person->photo;

@@ -1,6 +1,7 @@
 // Birth and death between GEDCOM and the family: BIRT/DEAT dates in, years out, and
 // the family's dates written back as BIRT/DEAT.
 #include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomPeople.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
 
@@ -145,6 +146,30 @@ TEST(GedcomLifeDates, AFullDateIsWrittenAsGivenAndComesBackAsItsYear)
     EXPECT_TRUE(gedcom.contains("1 BIRT\n2 DATE 12 MAR 1901\n1 DEAT\n2 DATE @#DJULIAN@ 1 JAN 1975\n")) << gedcom.toStdString();
     const GedcomImport imported = GedcomFamilyMapper::map(readBack(gedcom), 0);
     EXPECT_EQ(imported.lifeDates.value(PersonKey::record(K::selfRow)), (LifeDates { "1901", "1975" }));
+}
+
+// The years the reader found, as the family keeps them: read again, the same years.
+TEST(GedcomLifeDates, ReadYearsAreKeptSoTheFamilyReadsTheSameYears)
+{
+    struct Row {
+        std::optional<int> born, died;
+        LifeDates kept;
+    };
+    const Row rows[] = {
+        { 1901, 1975, { "1901", "1975" } },
+        { std::nullopt, 1975, { "", "1975" } },
+        { -44, std::nullopt, { "44 B.C.", "" } },
+        { std::nullopt, std::nullopt, {} },
+    };
+    for (const Row& row : rows) {
+        GedcomIndividual person;
+        person.birthYear = row.born;
+        person.deathYear = row.died;
+        const LifeDates kept = GedcomPeople::lifeDates(person);
+        EXPECT_EQ(kept, row.kept);
+        EXPECT_EQ(LifeYears::yearOf(kept.born), row.born);
+        EXPECT_EQ(LifeYears::yearOf(kept.died), row.died);
+    }
 }
 
 QString written(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)

@@ -30,6 +30,7 @@ class ChartSettingsTest(JourneyTest):
         self.assertLess(before, 0.05, "something under the caption before full names are on")
 
         switch = self.full_names_switch()
+        self.shoot("chart-settings-sheet")
         self.assertFalse(self.app.has_state(switch, "checked"), "Full names is on in a new family")
         self.app.click_acc(switch)
         self.app.click("Done", "push button")
