@@ -1,5 +1,6 @@
 #include "chart/ui/ChartSheets.h"
 
+#include "core/AssetImages.h"
 #include "platform/ModalLayer.h"
 #include "platform/TextField.h"
 #include "platform/Theme.h"
@@ -27,7 +28,7 @@ ChartSheet::ChartSheet(QWidget* window, const QString& title)
     m_card->setObjectName(QStringLiteral("ChartSheetCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(QStringLiteral("#ChartSheetCard { background: white; border-radius: 14px; }"));
-    m_card->setFixedWidth(std::min(320, window->width() - 32));
+    m_card->setFixedWidth(std::min(344, window->width() - 24));
     auto* shadow = new QGraphicsDropShadowEffect(m_card);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 4);
@@ -120,6 +121,13 @@ QCheckBox* switchRow(QWidget* parent, const QString& title, const QString& detai
     box->setFont(Theme::fieldFont());
     box->setMinimumHeight(Theme::touchTarget);
     box->setCursor(Qt::PointingHandCursor);
+    // The forms' own check box pictures, at their size.
+    box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 10px; color: %1; }"
+                                      "QCheckBox::indicator { width: 28px; height: 28px; }"
+                                      "QCheckBox::indicator:checked { image: url(%2); }"
+                                      "QCheckBox::indicator:unchecked { image: url(%3); }")
+                           .arg(Theme::text.name(), AssetImages::resourcePath(QStringLiteral("check1")),
+                               AssetImages::resourcePath(QStringLiteral("uncheck1"))));
     return box;
 }
 

@@ -343,6 +343,8 @@ void TreeFrameViewController::showChartSettings()
         m_hidetable->hide();
     if (m_collectionView)
         m_collectionView->hide();
+    // The sheet keeps a picture of the screen beneath it: drawn now without the menu.
+    repaint();
     ChartSettingsSheet::show(this, m_scene.settings, [this](const ChartSettings& settings) { applySettings(settings); });
 }
 
