@@ -2,6 +2,7 @@
 
 #include "core/PhoneScreen.h"
 #include "core/BackgroundCatalog.h"
+#include "core/ChartSettings.h"
 
 #include <QImage>
 #include <QPointF>
@@ -27,6 +28,7 @@ struct SceneView {
     // "uncle/<index in fatherSibling>/<index in that entry>"; empty for decoration.
     QString person;
     QImage photo; // photo buttons only: the picture the user put into the box
+    QString years; // captions only: the person's life years ("1901–1975"); empty when unknown
 };
 
 struct ChartScene {
@@ -44,6 +46,8 @@ struct ChartScene {
 
     // The background choice: a background picture's name or a hex colour.
     QString background = BackgroundCatalog::initialChoice;
+    // How the family wants its chart drawn; the defaults draw the written look.
+    ChartSettings settings;
 
     std::vector<SceneView> views;
     std::vector<QRectF> connectors; // exactly as built: negative extents stay negative

@@ -89,10 +89,9 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
     return entryPlace(record.finalArraySibling[key.first], key.second, false);
 }
 
-bool FamilyDocument::isStillThere(const Photo& photo, const QString& person) const
+bool FamilyDocument::isStillThere(const QString& name, const Place& place, const QString& person) const
 {
-    return !photo.name.isEmpty() && photo.name == nameOf(person)
-        && (photo.place.role.isEmpty() || photo.place.role == placeOf(person).role);
+    return !name.isEmpty() && name == nameOf(person) && (place.role.isEmpty() || place.role == placeOf(person).role);
 }
 
 void FamilyDocument::setPhoto(const QString& person, const QImage& image)
@@ -103,21 +102,23 @@ void FamilyDocument::setPhoto(const QString& person, const QImage& image)
 QImage FamilyDocument::photoOf(const QString& person) const
 {
     const auto it = photos.constFind(person);
-    if (it == photos.constEnd() || !isStillThere(*it, person))
+    if (it == photos.constEnd() || !isStillThere(it->name, it->place, person))
         return QImage();
     return it->image;
 }
 
-void FamilyDocument::dropPhotosOfAbsentPeople()
+template<typename T> void FamilyDocument::follow(QHash<QString, T>& byPerson) const
 {
-    QHash<QString, Photo> kept;
-    QList<Photo> moved;
+    QHash<QString, T> kept;
+    QList<T> moved;
     // Someone still at their key keeps their photo, even when the uncle or aunt of a
     // cousin was renamed.
-    for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
-        if (isStillThere(*it, it.key()))
-            kept.insert(it.key(), Photo { it->name, it->image, placeOf(it.key()) });
-        else
+    for (auto it = byPerson.cbegin(); it != byPerson.cend(); ++it) {
+        if (isStillThere(it->name, it->place, it.key())) {
+            T still = *it;
+            still.place = placeOf(it.key());
+            kept.insert(it.key(), still);
+        } else
             moved.append(*it);
     }
     // Someone whose row moved is found by their place and name, in the record's order.
@@ -134,17 +135,23 @@ void FamilyDocument::dropPhotosOfAbsentPeople()
         for (qsizetype k = 0; k < motherSide.siblings[j].size(); ++k)
             keys.append(MaternalKey::sibling(j, k));
     }
-    for (const Photo& photo : std::as_const(moved)) {
-        if (photo.name.isEmpty() || photo.place.role.isEmpty())
+    for (const T& item : std::as_const(moved)) {
+        if (item.name.isEmpty() || item.place.role.isEmpty())
             continue;
         for (const QString& key : std::as_const(keys)) {
-            if (!kept.contains(key) && nameOf(key) == photo.name && placeOf(key) == photo.place) {
-                kept.insert(key, photo);
+            if (!kept.contains(key) && nameOf(key) == item.name && placeOf(key) == item.place) {
+                kept.insert(key, item);
                 break;
             }
         }
     }
-    photos = kept;
+    byPerson = kept;
+}
+
+void FamilyDocument::dropPhotosOfAbsentPeople()
+{
+    follow(photos);
+    follow(lifeDates);
 }
 
 void FamilyDocument::putPhotosInto(ChartScene& scene) const
@@ -157,5 +164,30 @@ void FamilyDocument::putPhotosInto(ChartScene& scene) const
             if (!image.isNull())
                 view.photo = image;
         }
+    }
+}
+
+void FamilyDocument::setLifeDates(const QString& person, const LifeDates& dates)
+{
+    if (dates.isEmpty())
+        lifeDates.remove(person);
+    else
+        lifeDates.insert(person, Dates { nameOf(person), dates, placeOf(person) });
+}
+
+LifeDates FamilyDocument::lifeDatesOf(const QString& person) const
+{
+    const auto it = lifeDates.constFind(person);
+    if (it == lifeDates.constEnd() || !isStillThere(it->name, it->place, person))
+        return {};
+    return it->dates;
+}
+
+void FamilyDocument::putLifeYearsInto(ChartScene& scene) const
+{
+    scene.settings = settings;
+    for (SceneView& view : scene.views) {
+        if (view.kind == ViewKind::Label && !view.person.isEmpty())
+            view.years = lifeDates.isEmpty() ? QString() : LifeYears::caption(lifeDatesOf(view.person));
     }
 }

@@ -2,7 +2,9 @@
 
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
+#include "core/ChartSettings.h"
 #include "core/FamilyRecord.h"
+#include "core/LifeYears.h"
 #include "core/MotherSide.h"
 
 #include <QHash>
@@ -27,11 +29,21 @@ struct FamilyDocument {
         Place place = {}; // an empty role: not known yet, taken from the record when next checked
     };
 
+    // A person's birth and death, kept like a photo: with the name and place they were
+    // given for, so they follow the person when rows move.
+    struct Dates {
+        QString name;
+        LifeDates dates;
+        Place place = {};
+    };
+
     FamilyRecord record;
     // The mother's parents and her brothers and sisters; empty in a family without them.
     MotherSide motherSide;
     QString background = BackgroundCatalog::initialChoice;
     QHash<QString, Photo> photos; // person key -> photo
+    QHash<QString, Dates> lifeDates; // person key -> birth and death
+    ChartSettings settings;
 
     // The name the record holds for a person key; empty when the key names no one.
     QString nameOf(const QString& person) const;
@@ -45,11 +57,20 @@ struct FamilyDocument {
     // removed before them, a brother added before the spouse, an uncle removed before
     // a cousin's parent) follows them; the photos of people no longer in the record
     // (removed or renamed) are forgotten.
+    // Life dates follow their people the same way.
     void dropPhotosOfAbsentPeople();
     // Puts each person's photo into their photo buttons.
     void putPhotosInto(ChartScene& scene) const;
 
+    // Empty dates forget the person's dates.
+    void setLifeDates(const QString& person, const LifeDates& dates);
+    // The dates of a person still in the record under the same name and in the same place.
+    LifeDates lifeDatesOf(const QString& person) const;
+    // Puts each person's life years into their caption, and the settings into the scene.
+    void putLifeYearsInto(ChartScene& scene) const;
+
 private:
-    // The photo's person is at `person` under the same name, in the same place.
-    bool isStillThere(const Photo& photo, const QString& person) const;
+    // The photo's (or dates') person is at `person` under the same name, in the same place.
+    bool isStillThere(const QString& name, const Place& place, const QString& person) const;
+    template<typename T> void follow(QHash<QString, T>& byPerson) const;
 };

@@ -79,6 +79,7 @@ private:
     void copyAsset(const QString& path, const QString& idPrefix);
     void button(const SceneView& view, const QRectF& r);
     void label(const SceneView& view, const QRectF& r);
+    void tallLabel(const SceneView& view, const QRectF& r);
     QString buttonSymbol(const SceneView& view);
 
     QXmlStreamWriter m_xml;
@@ -250,7 +251,7 @@ void Writer::definitions()
     bool iconWritten = false;
     for (const SceneView* view : buttons) {
         if (view->photo.isNull()) {
-            if (iconWritten)
+            if (iconWritten || !m_scene.settings.photoButtonsInPictures)
                 continue;
             iconWritten = true;
             m_xml.writeStartElement(QStringLiteral("symbol"));
@@ -285,8 +286,10 @@ void Writer::definitions()
 
 QString Writer::buttonSymbol(const SceneView& view)
 {
-    const QString picture
-        = view.photo.isNull() ? QStringLiteral("add-photo") : m_photoSymbols.value(view.photo.cacheKey());
+    // An empty button shows the add-photo icon, or nothing when pictures go without it.
+    const QString picture = !view.photo.isNull() ? m_photoSymbols.value(view.photo.cacheKey())
+        : m_scene.settings.photoButtonsInPictures ? QStringLiteral("add-photo")
+                                                  : QString();
     const QString key = picture + u'@' + number(view.size.width()) + u'x' + number(view.size.height());
     auto it = m_buttonSymbols.constFind(key);
     if (it != m_buttonSymbols.constEnd())
@@ -299,10 +302,12 @@ QString Writer::buttonSymbol(const SceneView& view)
     m_xml.writeAttribute(QStringLiteral("id"), id);
     m_xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(w, h));
     rect(QRectF(QPointF(0, 0), view.size));
-    m_xml.writeEmptyElement(QStringLiteral("use"));
-    m_xml.writeAttribute(QStringLiteral("xlink:href"), u'#' + picture);
-    m_xml.writeAttribute(QStringLiteral("width"), w);
-    m_xml.writeAttribute(QStringLiteral("height"), h);
+    if (!picture.isEmpty()) {
+        m_xml.writeEmptyElement(QStringLiteral("use"));
+        m_xml.writeAttribute(QStringLiteral("xlink:href"), u'#' + picture);
+        m_xml.writeAttribute(QStringLiteral("width"), w);
+        m_xml.writeAttribute(QStringLiteral("height"), h);
+    }
     // The border lies inside the button, over its picture.
     const double b = ScenePainter::buttonBorderWidth;
     if (view.size.width() > 2 * b && view.size.height() > 2 * b) {
@@ -335,6 +340,11 @@ void Writer::button(const SceneView& view, const QRectF& r)
 // clips without a clip path per caption).
 void Writer::label(const SceneView& view, const QRectF& r)
 {
+    const ChartSettings& settings = m_scene.settings;
+    if (settings.fullNames || (settings.lifeYears && !view.years.isEmpty())) {
+        tallLabel(view, r);
+        return;
+    }
     const QColor grey = ScenePainter::captionColor;
     const QString shown = ScenePainter::captionText(view.text, m_metrics, r.width());
     if (shown.isEmpty()) {
@@ -357,6 +367,53 @@ void Writer::label(const SceneView& view, const QRectF& r)
     m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#fff"));
     m_xml.writeCharacters(xmlText(shown));
     m_xml.writeEndElement();
+    m_xml.writeEndElement();
+}
+
+// A caption under full names or life years, laid out as the painter lays it out: the
+// strip grown downwards, the name in one or two lines, the years under it.
+void Writer::tallLabel(const SceneView& view, const QRectF& r)
+{
+    SceneView placed = view;
+    placed.center = r.center();
+    placed.size = r.size();
+    const ScenePainter::CaptionLayout layout = ScenePainter::layoutCaption(placed, m_scene.settings, nullptr);
+    const QColor grey = ScenePainter::captionColor;
+    const QRectF area = layout.area;
+    m_xml.writeStartElement(QStringLiteral("svg"));
+    m_xml.writeAttribute(QStringLiteral("x"), number(area.x()));
+    m_xml.writeAttribute(QStringLiteral("y"), number(area.y()));
+    m_xml.writeAttribute(QStringLiteral("width"), number(area.width()));
+    m_xml.writeAttribute(QStringLiteral("height"), number(area.height()));
+    rect(QRectF(QPointF(0, 0), area.size()), qPrintable(grey.name()));
+    m_xml.writeAttribute(QStringLiteral("fill-opacity"), number(grey.alphaF()));
+    // One line of text centred in a band of the strip.
+    auto line = [this, &area](const QString& text, const QFont& font, double top, double height) {
+        const QFontMetricsF metrics(font);
+        m_xml.writeStartElement(QStringLiteral("text"));
+        m_xml.writeAttribute(QStringLiteral("x"), number(area.width() / 2));
+        m_xml.writeAttribute(QStringLiteral("y"), number(top + height / 2 + (metrics.ascent() - metrics.descent()) / 2));
+        m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#fff"));
+        if (font.pixelSize() != ScenePainter::captionFont().pixelSize())
+            m_xml.writeAttribute(QStringLiteral("font-size"), number(font.pixelSize()));
+        m_xml.writeCharacters(xmlText(text));
+        m_xml.writeEndElement();
+    };
+    double top = 0;
+    if (layout.nameLineHeight <= 0 && !layout.nameLines.isEmpty()) {
+        const double height = area.height() - layout.yearsLineHeight;
+        line(layout.nameLines.first(), layout.nameFont, 0, height);
+        top = height;
+    } else {
+        for (const QString& name : layout.nameLines) {
+            line(name, layout.nameFont, top, layout.nameLineHeight);
+            top += layout.nameLineHeight;
+        }
+        if (layout.nameLines.isEmpty())
+            top = area.height() - layout.yearsLineHeight;
+    }
+    if (!layout.years.isEmpty())
+        line(layout.years, layout.yearsFont, top, layout.yearsLineHeight);
     m_xml.writeEndElement();
 }
 

@@ -1,4 +1,5 @@
 #include "gedcom/GedcomFamilyMapper.h"
+#include "gedcom/GedcomPeople.h"
 
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
@@ -418,8 +419,12 @@ private:
         return entry;
     }
 
+    // The person's photo and life years, under the key of their place in the family.
     void photo(const QString& key, Person person)
     {
+        const LifeDates dates = GedcomPeople::lifeDates(*person);
+        if (!dates.isEmpty())
+            m_import.lifeDates.insert(key, dates);
         QString file = person->photo;
         for (qsizetype i = 0; file.isEmpty() && i < person->mediaIds.size(); ++i)
             file = m_data.mediaFiles.value(person->mediaIds[i]);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/LifeYears.h"
 #include "core/MotherSide.h"
 #include "gedcom/GedcomData.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,8 @@ struct GedcomImport {
     MotherSide motherSide;
     // Person key (as PersonKey names people) -> the photo's FILE, as written in the file.
     QList<std::pair<QString, QString>> photos;
+    // Person key -> the years of the person's first BIRT and DEAT dates.
+    QHash<QString, LifeDates> lifeDates;
     // What was left out, which family was taken, what was filled in: for the user.
     QStringList notes;
 };

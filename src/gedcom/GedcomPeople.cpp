@@ -2,6 +2,8 @@
 
 #include "gedcom/GedcomNames.h"
 
+#include "core/LifeYears.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -58,12 +60,20 @@ GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
     return choice;
 }
 
+LifeDates lifeDates(const GedcomIndividual& person)
+{
+    // Written so the family's own reading of dates gives the same years back.
+    const auto year = [](const std::optional<int>& y) {
+        if (!y)
+            return QString();
+        return *y < 0 ? QStringLiteral("%1 B.C.").arg(-*y) : QString::number(*y);
+    };
+    return { year(person.birthYear), year(person.deathYear) };
+}
+
 QString lifeYears(const GedcomIndividual& person)
 {
-    if (!person.birthYear && !person.deathYear)
-        return {};
-    const auto year = [](const std::optional<int>& y) { return y ? QString::number(*y) : QString(); };
-    return year(person.birthYear) + QChar(0x2013) + year(person.deathYear);
+    return LifeYears::caption(lifeDates(person));
 }
 
 QString describe(const GedcomIndividual& person)

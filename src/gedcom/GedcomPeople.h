@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LifeYears.h"
 #include "gedcom/GedcomData.h"
 
 #include <QList>
@@ -20,6 +21,9 @@ qsizetype defaultPerson(const GedcomData& data);
 // A cross-reference ID with or without its @ signs ("@I1@", "I1"), else an exact
 // name as the importer shows it.
 GedcomPersonChoice find(const GedcomData& data, const QString& idOrName);
+
+// The years of the person's first BIRT and DEAT dates, as the family keeps dates.
+LifeDates lifeDates(const GedcomIndividual& person);
 
 // "1820–1890", "1820–", "–1890" or empty: the years shown beside a name.
 QString lifeYears(const GedcomIndividual& person);

@@ -41,12 +41,23 @@ QString value(QString text)
     return text.replace(u'@', QStringLiteral("@@"));
 }
 
+// A date as a GEDCOM value: a leading calendar escape ("@#DJULIAN@") stays as it is.
+QString dateValue(const QString& date)
+{
+    const qsizetype end = date.startsWith(QStringLiteral("@#")) ? date.indexOf(u'@', 2) : -1;
+    return end < 0 ? value(date) : date.left(end + 1) + value(date.mid(end + 1));
+}
+
 class Builder {
 public:
-    explicit Builder(const QHash<QString, QString>& photos)
+    Builder(const QHash<QString, QString>& photos, const QHash<QString, LifeDates>& lifeDates)
         : m_photos(photos)
+        , m_lifeDates(lifeDates)
     {
     }
+
+    // Birth and death by person ID.
+    QHash<QString, LifeDates> datesById;
 
     QList<Person> people;
     QList<Family> families;
@@ -57,7 +68,10 @@ public:
         if (name.isEmpty() && !keepUnnamed && !m_photos.contains(key))
             return {};
         people.append({ name, sex, m_photos.value(key), {}, {} });
-        return personId(people.size() - 1);
+        const QString id = personId(people.size() - 1);
+        if (const LifeDates dates = m_lifeDates.value(key); !dates.isEmpty())
+            datesById.insert(id, dates);
+        return id;
     }
 
     QString family(const QString& husband, const QString& wife, const QStringList& children)
@@ -96,6 +110,7 @@ private:
     Person& person(const QString& id) { return people[id.mid(1).toLongLong() - 1]; }
 
     const QHash<QString, QString>& m_photos;
+    const QHash<QString, LifeDates>& m_lifeDates;
 };
 
 // Rows of a list: one empty row alone is the form's placeholder, not a person.
@@ -153,7 +168,7 @@ QString photoForm(const QString& path)
     return suffix;
 }
 
-void writePerson(Output& out, const QString& id, const Person& person)
+void writePerson(Output& out, const QString& id, const Person& person, const LifeDates& dates)
 {
     out.record(id, QStringLiteral("INDI"));
     if (!person.name.isEmpty()) {
@@ -177,6 +192,12 @@ void writePerson(Output& out, const QString& id, const Person& person)
         person.sex == Sex::Male         ? QStringLiteral("M")
             : person.sex == Sex::Female ? QStringLiteral("F")
                                         : QStringLiteral("U"));
+    for (const auto& [tag, date] : { std::pair { QStringLiteral("BIRT"), dates.born }, std::pair { QStringLiteral("DEAT"), dates.died } }) {
+        if (date.trimmed().isEmpty())
+            continue;
+        out.line(1, tag);
+        out.line(2, QStringLiteral("DATE"), dateValue(date.trimmed()));
+    }
     for (const QString& family : person.childOf)
         out.line(1, QStringLiteral("FAMC"), u'@' + family + u'@');
     for (const QString& family : person.spouseOf)
@@ -197,7 +218,7 @@ namespace GedcomWriter {
 QByteArray write(const FamilyRecord& record, const Options& options)
 {
     const QStringList& v = record.kinvoraVal;
-    Builder b(options.photos);
+    Builder b(options.photos, options.lifeDates);
     using K = FamilyRecord;
     auto row = [&](qint64 r, Sex sex, bool keep = false) {
         return b.add(v.value(r), PersonKey::record(r), sex, keep);
@@ -294,7 +315,7 @@ QByteArray write(const FamilyRecord& record, const Options& options)
     out.record(QStringLiteral("U1"), QStringLiteral("SUBM"));
     out.line(1, QStringLiteral("NAME"), QStringLiteral("Kinvora Tree"));
     for (qsizetype i = 0; i < b.people.size(); ++i)
-        writePerson(out, Builder::personId(i), b.people[i]);
+        writePerson(out, Builder::personId(i), b.people[i], b.datesById.value(Builder::personId(i)));
     for (qsizetype i = 0; i < b.families.size(); ++i) {
         const Family& f = b.families[i];
         out.record(Builder::familyId(i), QStringLiteral("FAM"));

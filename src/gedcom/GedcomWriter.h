@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FamilyRecord.h"
+#include "core/LifeYears.h"
 #include "core/MotherSide.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ struct Options {
     QString version = QStringLiteral("0.1.0"); // of this program, in SOUR VERS
     // Person key (as PersonKey names people) -> the photo's path as it is to be written.
     QHash<QString, QString> photos;
+    // Person key -> birth and death, written as BIRT and DEAT dates as they are given.
+    QHash<QString, LifeDates> lifeDates;
     // The mother's parents and her brothers and sisters, written after everyone else so
     // a family without them comes out as it always did.
     MotherSide motherSide;

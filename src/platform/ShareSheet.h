@@ -4,17 +4,28 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class QWidget;
 
+// Something the app itself can do with what is shared (print it, ...).
+struct ShareActivity {
+    QString title; // also the entry's accessible name
+    std::function<void()> perform;
+};
+
 // How a share sheet appears: from the bottom of the screen, or as a popover of a
-// preferred size pointing at a rectangle of its source view.
+// preferred size pointing at a rectangle of its source view; and the app's own
+// activities, offered after the system's.
 struct SharePresentation {
     enum class Style { Sheet, Popover };
     Style style = Style::Sheet;
     QRect sourceRect; // popover only, in the source view's coordinates
     QSize preferredContentSize; // popover only
+    QList<ShareActivity> applicationActivities;
 };
 
 // The system's share sheet: offers what can be done with the items (texts as

@@ -110,6 +110,10 @@ ShareSheetView::ShareSheetView(
         if (MailComposer::current().canSendMail())
             addEntry(layout, tr("Email"), [this] { mailImage(); });
     }
+    for (const ShareActivity& activity : std::as_const(m_presentation.applicationActivities)) {
+        if (activity.perform)
+            addEntry(layout, activity.title, activity.perform);
+    }
     layout->addStretch();
     auto* cancel = new QPushButton(tr("Cancel"), m_card);
     cancel->setObjectName(QStringLiteral("Cancel"));

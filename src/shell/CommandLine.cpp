@@ -48,6 +48,11 @@ QString usage()
               "      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or\n"
               "      Letter; landscape for a chart wider than tall), or with --poster spread\n"
               "      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.\n"
+              "  render also takes the chart's settings, over those the family file keeps:\n"
+              "      --full-names        captions wrap to two lines before they are cut\n"
+              "      --life-years        birth and death years under the names\n"
+              "      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon\n"
+              "      --short-names, --no-life-years, --photo-buttons  the opposites\n"
               "%1"
               "  kinvora-tree --help | --version\n"
               "\n"
@@ -111,10 +116,29 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     bool scaleGiven = false;
     std::optional<QPageSize::PageSizeId> paper;
     std::optional<QSize> poster;
+    // The settings flags, in the order given; each overrides the family file's setting.
+    struct SettingFlag {
+        const char* name;
+        bool ChartSettings::*setting;
+        bool value;
+    };
+    static constexpr SettingFlag settingFlags[] = {
+        { "--full-names", &ChartSettings::fullNames, true },
+        { "--short-names", &ChartSettings::fullNames, false },
+        { "--life-years", &ChartSettings::lifeYears, true },
+        { "--no-life-years", &ChartSettings::lifeYears, false },
+        { "--photo-buttons", &ChartSettings::photoButtonsInPictures, true },
+        { "--no-photo-buttons", &ChartSettings::photoButtonsInPictures, false },
+    };
+    std::vector<const SettingFlag*> givenSettings;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+        const auto flag = std::find_if(std::begin(settingFlags), std::end(settingFlags),
+            [&arg](const SettingFlag& f) { return arg == QLatin1String(f.name); });
+        if (flag != std::end(settingFlags)) {
+            givenSettings.push_back(flag);
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
             if (!hasValue)
                 return usageError(err, tr("%1 needs a file name").arg(arg));
             outPath = args[++i];
@@ -169,6 +193,9 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     if (!loaded.family)
         return loaded.status;
     ChartScene scene = buildChart(loaded.family->chartInput());
+    loaded.family->putLifeYearsInto(scene);
+    for (const SettingFlag* flag : givenSettings)
+        scene.settings.*(flag->setting) = flag->value;
 
     // Refuse an oversized picture before reading any photo.
     if (auto allowed = SceneExporter::canExport(scene, scale, *format); !allowed)

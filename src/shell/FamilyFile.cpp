@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -27,6 +28,7 @@ QString tr(const char* text)
 struct Person {
     QString name;
     QString photo; // as written in the file; empty when none
+    LifeDates dates;
 };
 
 struct Uncle {
@@ -56,7 +58,50 @@ public:
     bool personFields(const QJsonObject& object, const QString& field, Person& out)
     {
         return text(object, QStringLiteral("name"), field + QStringLiteral(".name"), out.name)
-            && text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo);
+            && text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo)
+            && date(object, QStringLiteral("born"), field + QStringLiteral(".born"), out.dates.born)
+            && date(object, QStringLiteral("died"), field + QStringLiteral(".died"), out.dates.died);
+    }
+
+    // A year (1901 or "1901") or a GEDCOM date ("12 MAR 1901"), kept as written.
+    bool date(const QJsonObject& object, const QString& key, const QString& field, QString& out)
+    {
+        if (!object.contains(key))
+            return true;
+        const QJsonValue value = object.value(key);
+        if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::abs(value.toDouble()) < 1e6) {
+            out = QString::number(qint64(value.toDouble()));
+            return true;
+        }
+        if (!value.isString())
+            return fail(tr("\"%1\" must be a year or a date, such as 1901 or \"12 MAR 1901\"").arg(field));
+        out = value.toString();
+        return true;
+    }
+
+    bool flag(const QJsonObject& object, const QString& key, const QString& field, bool& out)
+    {
+        if (!object.contains(key))
+            return true;
+        if (!object.value(key).isBool())
+            return fail(tr("\"%1\" must be true or false").arg(field));
+        out = object.value(key).toBool();
+        return true;
+    }
+
+    bool settings(const QJsonObject& root, ChartSettings& out)
+    {
+        const QString key = QStringLiteral("settings");
+        if (!root.contains(key))
+            return true;
+        if (!root.value(key).isObject())
+            return fail(tr("\"settings\" must be {\"full_names\": ..., \"life_years\": ..., "
+                           "\"photo_buttons_in_pictures\": ...}"));
+        const QJsonObject object = root.value(key).toObject();
+        return flag(object, QStringLiteral("full_names"), QStringLiteral("settings.full_names"), out.fullNames)
+            && flag(object, QStringLiteral("life_years"), QStringLiteral("settings.life_years"), out.lifeYears)
+            && flag(object, QStringLiteral("photo_buttons_in_pictures"),
+                QStringLiteral("settings.photo_buttons_in_pictures"), out.photoButtonsInPictures);
     }
 
     bool optionalPerson(const QJsonObject& object, const QString& key, const QString& field, Person& out)
@@ -257,6 +302,8 @@ public:
 
     void photo(const QString& key, const Person& person)
     {
+        if (!person.dates.isEmpty())
+            family.lifeDates.insert(key, person.dates);
         if (!person.photo.isEmpty())
             family.photoPaths.append({ key, QDir::cleanPath(m_baseDir.absoluteFilePath(person.photo)) });
     }
@@ -334,6 +381,17 @@ ChartInput FamilyFile::chartInput() const
     return input;
 }
 
+void FamilyFile::putLifeYearsInto(ChartScene& scene) const
+{
+    scene.settings = settings;
+    if (lifeDates.isEmpty())
+        return;
+    for (SceneView& view : scene.views) {
+        if (view.kind == ViewKind::Label && !view.person.isEmpty())
+            view.years = LifeYears::caption(lifeDates.value(view.person));
+    }
+}
+
 void FamilyFile::putPhotosInto(ChartScene& scene) const
 {
     if (photos.isEmpty())
@@ -404,6 +462,7 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
     QList<Uncle> uncles;
     Person maternalGrandFather, maternalGrandMother;
     QList<Uncle> motherSiblings;
+    ChartSettings settings;
     if (!root.contains(QStringLiteral("self")))
         return invalid(tr("\"self\" is missing: the family file must name its person"));
     const bool typesOk = read.person(root.value(QStringLiteral("self")), QStringLiteral("self"), self)
@@ -423,7 +482,8 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
         && read.optionalPerson(root, QStringLiteral("maternal_grandmother"), QStringLiteral("maternal_grandmother"),
             maternalGrandMother)
         && read.uncles(root, QStringLiteral("uncles"), tr("uncles and aunts"), uncles)
-        && read.uncles(root, QStringLiteral("mother_siblings"), tr("brothers and sisters"), motherSiblings);
+        && read.uncles(root, QStringLiteral("mother_siblings"), tr("brothers and sisters"), motherSiblings)
+        && read.settings(root, settings);
     if (!typesOk)
         return invalid(read.error);
     if (!married) {
@@ -434,6 +494,7 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
     Builder build(baseDir);
     build.mainRecord(self, father, mother, grandFather, grandMother, siblings, married, spouse, children);
     build.family.background = background;
+    build.family.settings = settings;
 
     // The forms' rules, in the forms' order. The record holds at most maxUncles uncles
     // and aunts; whether there are any is all the main form's rules ask.

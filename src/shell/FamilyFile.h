@@ -3,6 +3,8 @@
 #include "chart/ChartBuilder.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
+#include "core/ChartSettings.h"
+#include "core/LifeYears.h"
 #include "core/FamilyRecord.h"
 #include "core/MotherSide.h"
 #include "core/Result.h"
@@ -30,6 +32,9 @@ struct FamilyFile {
     // their person) to the photo's path, resolved against the file's folder.
     // In the order the file names them.
     QList<std::pair<QString, QString>> photoPaths;
+    // Person key -> the birth and death the file gives them.
+    QHash<QString, LifeDates> lifeDates;
+    ChartSettings settings;
     QHash<QString, QImage> photos; // filled by loadPhotos()
     // Photos read but damaged (a JPEG cut short), one line each; filled by loadPhotos().
     QStringList photoWarnings;
@@ -37,6 +42,8 @@ struct FamilyFile {
     ChartInput chartInput() const;
     // Puts each loaded photo into the photo button of its person.
     void putPhotosInto(ChartScene& scene) const;
+    // Puts each person's life years into their caption, and the settings into the scene.
+    void putLifeYearsInto(ChartScene& scene) const;
     // Reads every photo the file names, each file once however many names lead to
     // it, all of them within one chart's photo budget; the first that fails gives
     // the message. Without a budget, a chart's usual one.

@@ -18,17 +18,35 @@ QByteArray quoted(const QString& text)
 
 class Writer {
 public:
-    explicit Writer(const QHash<QString, QString>& photos)
+    Writer(const QHash<QString, QString>& photos, const QHash<QString, LifeDates>& dates)
         : m_photos(photos)
+        , m_dates(dates)
     {
+    }
+
+    bool hasMore(const QString& key) const { return m_photos.contains(key) || !m_dates.value(key).isEmpty(); }
+
+    // The fields after a person's name: photo, born, died, those it has.
+    QByteArray moreFields(const QString& key) const
+    {
+        QByteArray out;
+        const QString photo = m_photos.value(key);
+        if (!photo.isEmpty())
+            out += ", \"photo\": " + quoted(photo);
+        const LifeDates dates = m_dates.value(key);
+        if (!dates.born.isEmpty())
+            out += ", \"born\": " + quoted(dates.born);
+        if (!dates.died.isEmpty())
+            out += ", \"died\": " + quoted(dates.died);
+        return out;
     }
 
     QByteArray person(const QString& name, const QString& key) const
     {
-        const QString photo = m_photos.value(key);
-        if (photo.isEmpty())
+        const QByteArray more = moreFields(key);
+        if (more.isEmpty())
             return quoted(name);
-        return "{\"name\": " + quoted(name) + ", \"photo\": " + quoted(photo) + "}";
+        return "{\"name\": " + quoted(name) + more + "}";
     }
 
     QByteArray people(const QStringList& names, const std::function<QString(qsizetype)>& keyOf) const
@@ -44,6 +62,7 @@ public:
 
 private:
     const QHash<QString, QString>& m_photos;
+    const QHash<QString, LifeDates>& m_dates;
 };
 
 // One empty row is what a form shows when nothing was entered: no one to write.
@@ -58,10 +77,22 @@ QStringList rowsToWrite(QStringList rows)
 
 namespace FamilyFileWriter {
 
-QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos,
-    const MotherSide& motherSide)
+Extras extrasOf(const FamilyDocument& document)
 {
-    const Writer w(photos);
+    Extras extras;
+    extras.settings = document.settings;
+    for (auto it = document.lifeDates.constBegin(); it != document.lifeDates.constEnd(); ++it) {
+        const LifeDates dates = document.lifeDatesOf(it.key());
+        if (!dates.isEmpty())
+            extras.lifeDates.insert(it.key(), dates);
+    }
+    return extras;
+}
+
+QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos,
+    const MotherSide& motherSide, const Extras& extras)
+{
+    const Writer w(photos, extras.lifeDates);
     const QStringList& v = record.kinvoraVal;
     QByteArray out = "{\n";
     auto field = [&out](const char* key, const QByteArray& value) {
@@ -70,7 +101,7 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
         out += "  \"" + QByteArray(key) + "\": " + value;
     };
     auto recordPerson = [&](const char* key, qint64 row, bool always = false) {
-        if (always || !v.value(row).isEmpty() || photos.contains(PersonKey::record(row)))
+        if (always || !v.value(row).isEmpty() || w.hasMore(PersonKey::record(row)))
             field(key, w.person(v.value(row), PersonKey::record(row)));
     };
     recordPerson("self", FamilyRecord::selfRow, true);
@@ -101,20 +132,20 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
                 uncles += w.person(entry.value(RecordLayout::uncleNameIndex), keyOf(j, RecordLayout::uncleNameIndex));
                 continue;
             }
-            const QString photo = photos.value(keyOf(j, 0));
-            uncles += "{\"name\": " + quoted(entry.value(RecordLayout::uncleNameIndex));
-            if (!photo.isEmpty())
-                uncles += ", \"photo\": " + quoted(photo);
-            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(RecordLayout::uncleSpouseIndex), keyOf(j, RecordLayout::uncleSpouseIndex));
-            const QStringList cousins = rowsToWrite(entry.mid(RecordLayout::firstCousinIndex));
-            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, RecordLayout::firstCousinIndex + i); }) + "}";
+            const qsizetype name = RecordLayout::uncleNameIndex;
+            const qsizetype spouse = RecordLayout::uncleSpouseIndex;
+            const qsizetype firstCousin = RecordLayout::firstCousinIndex;
+            uncles += "{\"name\": " + quoted(entry.value(name)) + w.moreFields(keyOf(j, name));
+            uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(spouse), keyOf(j, spouse));
+            const QStringList cousins = rowsToWrite(entry.mid(firstCousin));
+            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, firstCousin + i); }) + "}";
         }
         return uncles + "\n  ]";
     };
     if (!record.finalArraySibling.isEmpty())
         field("uncles", uncleList(record.finalArraySibling, PersonKey::uncle));
     auto maternalPerson = [&](const char* key, const QString& name, const QString& person) {
-        if (!name.isEmpty() || photos.contains(person))
+        if (!name.isEmpty() || w.hasMore(person))
             field(key, w.person(name, person));
     };
     maternalPerson("maternal_grandfather", motherSide.grandFather, MaternalKey::grandFather());
@@ -122,6 +153,13 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
     if (!motherSide.siblings.isEmpty())
         field("mother_siblings", uncleList(motherSide.siblings, MaternalKey::sibling));
     field("background", quoted(background));
+    if (!extras.settings.isDefault()) {
+        const ChartSettings& s = extras.settings;
+        auto flag = [](bool on) { return on ? QByteArray("true") : QByteArray("false"); };
+        field("settings",
+            "{\"full_names\": " + flag(s.fullNames) + ", \"life_years\": " + flag(s.lifeYears)
+                + ", \"photo_buttons_in_pictures\": " + flag(s.photoButtonsInPictures) + "}");
+    }
     return out + "\n}\n";
 }
 

@@ -72,7 +72,9 @@ Result<void> save(const FamilyDocument& document, const QString& path)
     const Result<QHash<QString, QString>> photos = writePhotos(document, path);
     if (!photos)
         return Failure(photos.error());
-    return writeWhole(path, FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide));
+    return writeWhole(path,
+        FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide,
+            FamilyFileWriter::extrasOf(document)));
 }
 
 Result<FamilyDocument, FamilyFileError> open(const QString& path)
@@ -89,6 +91,9 @@ Result<FamilyDocument, FamilyFileError> open(const QString& path)
     document.background = file.background;
     for (auto it = file.photos.constBegin(); it != file.photos.constEnd(); ++it)
         document.setPhoto(it.key(), it.value());
+    document.settings = file.settings;
+    for (auto it = file.lifeDates.constBegin(); it != file.lifeDates.constEnd(); ++it)
+        document.setLifeDates(it.key(), it.value());
     return document;
 }
 
@@ -105,6 +110,7 @@ Result<void> exportGedcom(const FamilyDocument& document, const QString& path)
         : QCoreApplication::applicationVersion();
     options.photos = *photos;
     options.motherSide = document.motherSide;
+    options.lifeDates = FamilyFileWriter::extrasOf(document).lifeDates;
     return writeWhole(path, GedcomWriter::write(document.record, options));
 }
 
@@ -114,6 +120,8 @@ GedcomFamily fromGedcom(const GedcomData& data, qsizetype person, const QDir& ge
     const GedcomImport imported = GedcomFamilyMapper::map(data, person);
     family.document.record = imported.record;
     family.document.motherSide = imported.motherSide;
+    for (auto it = imported.lifeDates.constBegin(); it != imported.lifeDates.constEnd(); ++it)
+        family.document.setLifeDates(it.key(), it.value());
     family.notes = data.notes + imported.notes;
     const GedcomPhotos photos = GedcomPhotos::resolve(imported.photos, gedcomFolder, gedcomFolder);
     family.notes += photos.notes;

@@ -34,6 +34,7 @@ int usageError(QIODevice& err, const QString& message) { return CommandOutput::u
 struct Arguments {
     QString input, output, person;
     bool hasPerson = false;
+    bool lifeYears = false; // import: people's birth and death years into the family file
 };
 
 // FILE [-o OUT] [--person X]; returns an error message when they do not parse.
@@ -51,6 +52,8 @@ std::optional<QString> parseArguments(const QStringList& args, bool allowPerson,
                 return tr("--person needs an ID (@I1@ or I1) or a name");
             parsed.person = args[++i];
             parsed.hasPerson = true;
+        } else if (allowPerson && arg == QLatin1String("--life-years")) {
+            parsed.lifeYears = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return tr("unknown option %1").arg(arg);
         } else if (parsed.input.isEmpty()) {
@@ -90,10 +93,11 @@ namespace GedcomCommands {
 
 QString usage()
 {
-    return tr("  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]\n"
+    return tr("  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]\n"
               "      Write the family file of one person of a GEDCOM file (standard output\n"
               "      without -o); the person is an ID (@I1@ or I1) or an exact name, by\n"
-              "      default the file's home person or its first.\n"
+              "      default the file's home person or its first. --life-years also writes\n"
+              "      each person's birth and death years (\"born\", \"died\").\n"
               "  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]\n"
               "      Write a family file as GEDCOM 5.5.1 in UTF-8.\n");
 }
@@ -162,7 +166,8 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     for (const QString& note : data.notes + imported.notes + photos.notes)
         write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
     const QByteArray json
-        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths, imported.motherSide);
+        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths, imported.motherSide,
+            { args.lifeYears ? imported.lifeDates : QHash<QString, LifeDates> {}, {} });
     return writeOutput(args.output, json, out, err);
 }
 
@@ -183,6 +188,7 @@ int runExport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     for (const auto& [key, path] : result->photoPaths)
         options.photos.insert(key, folder.relativeFilePath(path));
     options.motherSide = result->motherSide;
+    options.lifeDates = result->lifeDates;
     return writeOutput(args.output, GedcomWriter::write(result->record, options), out, err);
 }
 

@@ -155,6 +155,21 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
                 { QStringLiteral("grandMother"), document.motherSide.grandMother },
                 { QStringLiteral("siblings"), siblings } });
     }
+    if (!document.lifeDates.isEmpty()) {
+        QJsonObject dates;
+        for (auto it = document.lifeDates.constBegin(); it != document.lifeDates.constEnd(); ++it)
+            dates.insert(it.key(),
+                QJsonObject { { QStringLiteral("name"), it->name }, { QStringLiteral("born"), it->dates.born },
+                    { QStringLiteral("died"), it->dates.died }, { QStringLiteral("role"), it->place.role },
+                    { QStringLiteral("uncle"), it->place.uncle } });
+        root.insert(QStringLiteral("lifeDates"), dates);
+    }
+    if (!document.settings.isDefault()) {
+        root.insert(QStringLiteral("settings"),
+            QJsonObject { { QStringLiteral("fullNames"), document.settings.fullNames },
+                { QStringLiteral("lifeYears"), document.settings.lifeYears },
+                { QStringLiteral("photoButtonsInPictures"), document.settings.photoButtonsInPictures } });
+    }
     if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
         !stored) {
         // The family stays as it was kept last, with the photos it names.
@@ -206,6 +221,21 @@ Result<FamilyDocument> KeptFamily::restore()
         document.photos.insert(it.key(), restored);
         m_written.insert(it.key(), { image.cacheKey(), file });
     }
+    const QJsonObject dates = root.value(QStringLiteral("lifeDates")).toObject();
+    for (auto it = dates.constBegin(); it != dates.constEnd(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        FamilyDocument::Dates restored { entry.value(QStringLiteral("name")).toString(),
+            { entry.value(QStringLiteral("born")).toString(), entry.value(QStringLiteral("died")).toString() },
+            { entry.value(QStringLiteral("role")).toString(), entry.value(QStringLiteral("uncle")).toString() } };
+        if (!restored.dates.isEmpty())
+            document.lifeDates.insert(it.key(), restored);
+    }
+    const QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
+    const ChartSettings defaults;
+    document.settings.fullNames = settings.value(QStringLiteral("fullNames")).toBool(defaults.fullNames);
+    document.settings.lifeYears = settings.value(QStringLiteral("lifeYears")).toBool(defaults.lifeYears);
+    document.settings.photoButtonsInPictures
+        = settings.value(QStringLiteral("photoButtonsInPictures")).toBool(defaults.photoButtonsInPictures);
     return document;
 }
 

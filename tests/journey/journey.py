@@ -512,7 +512,7 @@ class App:
 # --- the app's screens, as a user goes through them ----------------------------------------
 
 DEFAULT_BACKGROUND = hex_rgb("#90A4AE")
-MENU_ROWS = ("Background", "BG Color", "Preview")
+MENU_ROWS = ("Background", "BG Color", "Preview", "Chart settings")
 
 
 class Steps:

@@ -68,6 +68,27 @@ TEST_F(DesktopShare, ListsWhatTheDesktopCanDoWithTheItems)
         << "Cancel closes the sheet";
 }
 
+TEST_F(DesktopShare, TheAppsOwnActivitiesComeAfterTheDesktopsAndRunOnceEachTime)
+{
+    int printed = 0;
+    SharePresentation presentation;
+    presentation.applicationActivities.append({ QStringLiteral("Print…"), [&printed] { ++printed; } });
+    for (int round = 1; round <= 2; ++round) {
+        share(presentation);
+        QWidget* print = findByAccessibleName(&window, QStringLiteral("Print…"));
+        QWidget* viewer = findByAccessibleName(&window, QStringLiteral("Open in Image Viewer"));
+        ASSERT_NE(print, nullptr);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_GT(print->mapTo(&window, QPoint()).y(), viewer->mapTo(&window, QPoint()).y())
+            << "after the desktop's entries";
+        tap(QStringLiteral("Print…"));
+        EXPECT_EQ(printed, round);
+        EXPECT_EQ(findByAccessibleName(&window, QStringLiteral("Print…")), nullptr) << "the sheet closed";
+    }
+    share();
+    EXPECT_EQ(findByAccessibleName(&window, QStringLiteral("Print…")), nullptr) << "offered only when given";
+}
+
 TEST_F(DesktopShare, CopiesTheTextAndThePicture)
 {
     share();

@@ -14,10 +14,12 @@
 #include <QAccessible>
 #include <QImageReader>
 #include <QSvgRenderer>
+#include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPinchGesture>
+#include <QTapAndHoldGesture>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -34,6 +36,7 @@ ChartView::ChartView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     viewport()->grabGesture(Qt::PinchGesture);
+    viewport()->grabGesture(Qt::TapAndHoldGesture);
     ChartViewAccessible::install();
     setProperty(KeyboardFocus::drawsOwnFocusProperty, true);
 }
@@ -46,6 +49,18 @@ void ChartView::setScene(const ChartScene* scene)
     m_bounds = measureBounds();
     m_follow = Follow::FirstView;
     applyFollow();
+}
+
+void ChartView::sceneRestyled()
+{
+    const QRectF bounds = measureBounds();
+    if (bounds != m_bounds) {
+        m_bounds = bounds;
+        const bool placing = std::exchange(m_placing, true);
+        updateScrollRanges();
+        m_placing = placing;
+    }
+    viewport()->update();
 }
 
 void ChartView::setBackdrop(const QColor& rootColor, const QString& pictureName)
@@ -79,8 +94,14 @@ QRectF ChartView::measureBounds() const
     if (!m_scene)
         return {};
     QRectF drawn;
-    for (const SceneView& v : m_scene->views)
-        drawn |= QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size);
+    // Captions under full names or life years may grow downwards.
+    const bool tallCaptions = m_scene->settings.fullNames || m_scene->settings.lifeYears;
+    for (const SceneView& v : m_scene->views) {
+        QRectF rect(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size);
+        if (tallCaptions && v.kind == ViewKind::Label)
+            rect.setHeight(std::max(rect.height(), ScenePainter::maxCaptionHeight));
+        drawn |= rect;
+    }
     for (const QRectF& line : m_scene->connectors)
         drawn |= line.normalized();
     // A little air around the outermost boxes. The scene's frame is not used: its
@@ -268,7 +289,7 @@ void ChartView::paintEvent(QPaintEvent* event)
     painter.translate(contentOrigin());
     painter.scale(m_zoom, m_zoom);
     const QRectF exposed(toContent(event->rect().topLeft()), QSizeF(event->rect().size()) / m_zoom);
-    ScenePainter::paintScene(painter, *m_scene, exposed);
+    ScenePainter::paintScene(painter, *m_scene, exposed, ScenePainter::Surface::Screen);
     if (const auto tag = focusedButton(); tag && hasFocus()) {
         // The keyboard's place, as a ring just outside the box, the width of a line on screen.
         painter.setPen(QPen(QColor(0xE9, 0x1E, 0x63), 3 / m_zoom));
@@ -580,6 +601,18 @@ bool ChartView::viewportEvent(QEvent* event)
             setZoom(m_zoom * pinch->scaleFactor(), viewport()->mapFromGlobal(pinch->centerPoint().toPoint()));
             return true;
         }
+        // A long press on a box is its right-click.
+        if (auto* hold = static_cast<QTapAndHoldGesture*>(gestures->gesture(Qt::TapAndHoldGesture))) {
+            if (hold->state() == Qt::GestureFinished) {
+                const QPoint global = hold->position().toPoint();
+                if (const auto tag = buttonAt(viewport()->mapFromGlobal(global))) {
+                    m_pressHeld = true;
+                    emit buttonMenuRequested(*tag, global);
+                }
+            }
+            gestures->accept(hold);
+            return true;
+        }
     }
     if (event->type() == QEvent::NativeGesture) {
         // A touchpad's pinch arrives as a native zoom gesture: a change of scale by `value`.
@@ -596,6 +629,25 @@ bool ChartView::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+void ChartView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::optional<qint64> tag;
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        tag = focusedButton();
+        if (tag)
+            at = viewport()->mapToGlobal(toViewport(buttonRect(*tag).center()).toPoint());
+    } else {
+        tag = buttonAt(viewport()->mapFromGlobal(event->globalPos()));
+    }
+    if (!tag) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit buttonMenuRequested(*tag, at);
+}
+
 void ChartView::scrollContentsBy(int, int)
 {
     if (!m_placing) {
@@ -610,12 +662,16 @@ void ChartView::scrollContentsBy(int, int)
 void ChartView::mousePressEvent(QMouseEvent* event)
 {
     m_pressPosition = event->position();
+    m_pressHeld = false;
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mouseReleaseEvent(event);
+    // The right button opens the box's menu (a context menu event), never its photo.
+    if (event->button() == Qt::RightButton || m_pressHeld)
+        return;
     // A tap, not the end of a drag.
     if ((event->position() - m_pressPosition).manhattanLength() > 8) {
         m_lastTap.invalidate();

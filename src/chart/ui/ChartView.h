@@ -18,6 +18,8 @@ public:
     const ChartScene* scene() const { return m_scene; }
     // Changes whenever another scene is set, so views of it can tell they are stale.
     quint64 sceneRevision() const { return m_sceneRevision; }
+    // The scene's settings or captions changed (not its views): drawn again where it is.
+    void sceneRestyled();
     // What lies behind the chart: the root view's colour and, over it, a picture
     // (empty for none) scaled to fill keeping its aspect ratio.
     void setBackdrop(const QColor& rootColor, const QString& pictureName);
@@ -76,6 +78,9 @@ public:
 
 signals:
     void buttonPressed(qint64 tag);
+    // A right-click or long press on a photo button, or the menu key on the one the
+    // keyboard is on: what the person's box offers (at `globalPos`).
+    void buttonMenuRequested(qint64 tag, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +94,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QRectF buttonRect(qint64 tag) const;
@@ -115,6 +121,7 @@ private:
     const ChartScene* m_scene = nullptr;
     quint64 m_sceneRevision = 0;
     QPointF m_pressPosition;
+    bool m_pressHeld = false; // the press became a long press: its release is no tap
     QElapsedTimer m_lastTap; // the last tap on empty space, for double taps
     QPointF m_lastTapPosition;
     double m_zoom = 1.0;

@@ -5,6 +5,7 @@
 #include "chart/ui/collectionviewCell.h"
 #include "chart/ui/custom.h"
 #include "core/AssetImages.h"
+#include "chart/ui/ChartSheets.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ColorNames.h"
 #include "platform/ImageView.h"
@@ -12,6 +13,7 @@
 #include "platform/Theme.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
@@ -52,7 +54,8 @@ TreeFrameViewController::TreeFrameViewController(QWidget* parent)
     , colorArray(BackgroundCatalog::colorPalette())
     , backgroundArrayT(BackgroundCatalog::thumbnailNames())
     , backgroundArray(BackgroundCatalog::pictureNames())
-    , OptionArr { QStringLiteral("Background"), QStringLiteral("BG Color"), QStringLiteral("Preview") }
+    , OptionArr { QStringLiteral("Background"), QStringLiteral("BG Color"), QStringLiteral("Preview"),
+          tr("Chart settings") }
 {
     setObjectName(QStringLiteral("TreeFrameViewController"));
 }
@@ -90,12 +93,15 @@ void TreeFrameViewController::viewDidLoad()
     TreeFrameBuild build(input);
     m_scene = build.build();
     m_model = build.model();
-    if (m_family)
+    if (m_family) {
         m_family->putPhotosInto(m_scene);
+        m_family->putLifeYearsInto(m_scene);
+    }
 
     m_chartView = new ChartView(this);
     m_chartView->setObjectName(QStringLiteral("ScrollView"));
     connect(m_chartView, &ChartView::buttonPressed, this, &TreeFrameViewController::buttonPressed);
+    connect(m_chartView, &ChartView::buttonMenuRequested, this, &TreeFrameViewController::showButtonMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_chartView);
@@ -153,6 +159,13 @@ void TreeFrameViewController::addZoomShortcuts()
     add(tr("Zoom Out"), { QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore) }, &ChartView::zoomOut);
     add(tr("Actual Size"), { QKeySequence(Qt::CTRL | Qt::Key_0) }, &ChartView::zoomToActualSize);
     add(tr("Fit"), { QKeySequence(Qt::CTRL | Qt::Key_9), QKeySequence(Qt::Key_F) }, &ChartView::zoomToFit);
+    // Ctrl+P prints the chart as the preview would show it.
+    auto* print = new QAction(tr("Print…"), this);
+    print->setObjectName(QStringLiteral("Print"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    connect(print, &QAction::triggered, this, [this] { emit printRequested(m_scene); });
+    addAction(print);
 }
 
 void TreeFrameViewController::resizeEvent(QResizeEvent* event)
@@ -300,6 +313,9 @@ void TreeFrameViewController::didSelectRowAtIndexPath(TableView*, IndexPath inde
     case 2:
         capture();
         break;
+    case 3:
+        showChartSettings();
+        break;
     default:
         break;
     }
@@ -318,6 +334,65 @@ void TreeFrameViewController::showStrip(qint64 mode)
     if (selectIndex == 0 && m_chartView)
         m_chartView->warmPictures(backgroundArray);
     m_collectionView->reloadData();
+}
+
+void TreeFrameViewController::showChartSettings()
+{
+    if (m_hidetable)
+        m_hidetable->hide();
+    if (m_collectionView)
+        m_collectionView->hide();
+    // The sheet keeps a picture of the screen beneath it: drawn now without the menu.
+    repaint();
+    ChartSettingsSheet::show(this, m_scene.settings, [this](const ChartSettings& settings) { applySettings(settings); });
+}
+
+void TreeFrameViewController::applySettings(const ChartSettings& settings)
+{
+    if (settings == m_scene.settings)
+        return;
+    m_scene.settings = settings;
+    if (m_family)
+        m_family->settings = settings;
+    if (m_chartView)
+        m_chartView->sceneRestyled();
+    emit familyChanged();
+}
+
+void TreeFrameViewController::showButtonMenu(qint64 buttonTag, const QPoint& globalPos)
+{
+    const SceneView* button = m_scene.find(ViewKind::Button, buttonTag);
+    if (!button || button->person.isEmpty())
+        return;
+    const QString person = button->person;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("BoxMenu"));
+    menu->setAccessibleName(tr("Box menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* years = menu->addAction(tr("Life years…"));
+    years->setObjectName(QStringLiteral("LifeYearsAction"));
+    connect(years, &QAction::triggered, this, [this, person] { editLifeYears(person); });
+    menu->popup(globalPos);
+}
+
+void TreeFrameViewController::editLifeYears(const QString& person)
+{
+    const LifeDates dates = m_family ? m_family->lifeDatesOf(person) : LifeDates {};
+    const QString name = m_family ? m_family->nameOf(person) : QString();
+    LifeYearsSheet::show(this, name, dates, [this, person](const LifeDates& typed) { setLifeDates(person, typed); });
+}
+
+void TreeFrameViewController::setLifeDates(const QString& person, const LifeDates& dates)
+{
+    if (!m_family)
+        return;
+    if (m_family->lifeDatesOf(person) == dates)
+        return;
+    m_family->setLifeDates(person, dates);
+    m_family->putLifeYearsInto(m_scene);
+    if (m_chartView)
+        m_chartView->sceneRestyled();
+    emit familyChanged();
 }
 
 void TreeFrameViewController::capture()

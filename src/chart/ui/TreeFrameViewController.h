@@ -71,6 +71,13 @@ public:
     void didTapCapture();
     bool pressEscapeButton() override;
     void buttonPressed(qint64 tag);
+    // "Chart settings": the sheet of switches; each change is drawn at once and kept.
+    void showChartSettings();
+    void applySettings(const ChartSettings& settings);
+    // A box's menu ("Life years…") and the sheet it opens for the box's person.
+    void showButtonMenu(qint64 buttonTag, const QPoint& globalPos);
+    void editLifeYears(const QString& person);
+    void setLifeDates(const QString& person, const LifeDates& dates);
 
     // Options menu.
     int numberOfRowsInSection(TableView* table, int section) override;
@@ -86,7 +93,9 @@ signals:
     void photoRequested(qint64 buttonTag);
     // "Preview": the chart's scene and background choice, for the preview screen.
     void previewRequested(const ChartCapture& capture);
-    // The family's photos or background changed here; the app keeps it.
+    // Ctrl+P: the chart as pictures show it, for the print dialog.
+    void printRequested(const ChartScene& scene);
+    // The family's photos, background, settings or life dates changed here; the app keeps it.
     void familyChanged();
 
 protected:

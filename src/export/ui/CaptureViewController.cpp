@@ -294,6 +294,11 @@ void CaptureViewController::sharelink()
             presentation.sourceRect = QRect(100, 100, 0, 0);
             presentation.preferredContentSize = QSize(768, 600);
         }
+        // Printing is the app's own: the desktop's sheet offers it after its own entries.
+        presentation.applicationActivities.append({ tr("Print…"), [self = QPointer<CaptureViewController>(this)] {
+            if (self)
+                self->print();
+        } });
         ShareSheet::current().present(this, items, presentation);
     });
 }

@@ -5,6 +5,7 @@
 #include "entry/ui/FirstViewController.h"
 #include "entry/ui/MotherSideViewController.h"
 #include "export/ui/CaptureViewController.h"
+#include "export/ui/ChartPrinter.h"
 #include "platform/NavigationController.h"
 #include "platform/Notice.h"
 #include "platform/PhoneWindow.h"
@@ -104,6 +105,8 @@ void AppFlow::showChart(
     connect(chart, &TreeFrameViewController::familyChanged, files, &FamilyFilesFlow::keepDocument);
     connect(chart, &TreeFrameViewController::previewRequested, this,
         [this, chart](const ChartCapture& capture) { showPreview(chart, capture); });
+    connect(chart, &TreeFrameViewController::printRequested, chart,
+        [chart](const ChartScene& scene) { ChartPrinter::showPrintPreview(chart, scene); });
     navigation->pushViewController(chart, true);
 }
 

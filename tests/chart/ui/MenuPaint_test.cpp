@@ -21,7 +21,7 @@ void expectMenuDrawn(QWidget* window, TreeFrameViewController* chart)
     settle();
     const QImage onScreen = rgb(window->screen()->grabWindow(window->winId()).toImage());
     const QList<TableViewCell*> rows = chart->Hidetable()->visibleCells();
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     for (TableViewCell* row : rows) {
         const QRect area(row->mapTo(window, QPoint()), row->size());
         EXPECT_TRUE(row->isVisible()) << row->accessibleName().toStdString();

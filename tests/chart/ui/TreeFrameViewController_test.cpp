@@ -130,7 +130,7 @@ TEST_F(ChartOptions, AFreshScreenShowsTheInitialColourWithMenuAndStripHidden)
     EXPECT_TRUE(chart->Hidetable()->isHidden());
     EXPECT_TRUE(chart->collectionView()->isHidden());
     EXPECT_TRUE(chart->shouldAutorotate());
-    EXPECT_EQ(chart->OptionArr, QStringList({ "Background", "BG Color", "Preview" }));
+    EXPECT_EQ(chart->OptionArr, QStringList({ "Background", "BG Color", "Preview", "Chart settings" }));
 }
 
 TEST_F(ChartOptions, HidingTheMenuHidesTheStripAndTheNextTapShowsTheMenuAlone)

@@ -474,6 +474,18 @@ TEST_F(Preview, ShareOffersTheTextThenTheImageAsAPopoverOnAWideScreen)
     EXPECT_EQ(shared.presentation.preferredContentSize, QSize(768, 600));
 }
 
+TEST_F(Preview, ShareOffersPrintingAsTheAppsOwnActivity)
+{
+    FakeShareSheet sheet;
+    open();
+    choose(QStringLiteral("Share"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.presentations().isEmpty(); }, 20000));
+    const QList<ShareActivity>& activities = sheet.presentations().first().presentation.applicationActivities;
+    ASSERT_EQ(activities.size(), 1);
+    EXPECT_EQ(activities.first().title, QStringLiteral("Print…"));
+    EXPECT_TRUE(bool(activities.first().perform));
+}
+
 struct ShareWidthRow {
     const char* name;
     int width;

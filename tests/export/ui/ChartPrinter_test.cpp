@@ -1,10 +1,16 @@
 #include "export/ui/ChartPrinter.h"
 #include "support/CaseName.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +80,51 @@ TEST_P(ChartPrinterPages, PrintsVectorPagesTurnedByTheChartsShape)
 INSTANTIATE_TEST_SUITE_P(Layouts, ChartPrinterPages,
     ::testing::Values(PrintCase { "tall chart on a4", QSizeF(250, 500), {}, QSizeF(595, 842) },
         PrintCase { "wide chart on a4", QSizeF(2140, 900), {}, QSizeF(842, 595) },
-        PrintCase { "poster on letter", QSizeF(2140, 900), { QPageSize::Letter, 2, 2 }, QSizeF(792, 612) }),
+        PrintCase { "poster on letter", QSizeF(2140, 900), { QPageSize::Letter, 2, 2 }, QSizeF(792, 612) },
+        PrintCase { "three by three poster of a tall chart on a4", QSizeF(900, 2140), { QPageSize::A4, 3, 3 },
+            QSizeF(595, 842) }),
     RowName());
+
+// The dialog's "Pages" choice: the preview shows the pages of the choice, and what it
+// prints, through Qt's PDF printer output, has them, page by page.
+TEST(ChartPrinterPreview, ThePagesChoiceLaysOutOnePageOrAPosterAndPrintsIt)
+{
+    QTemporaryDir dir;
+    const ChartScene scene = sceneOf(QSizeF(2140, 900));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    std::unique_ptr<QPrintPreviewDialog> dialog(ChartPrinter::createPrintPreview(nullptr, &printer, scene));
+    auto* pages = dialog->findChild<QComboBox*>(QStringLiteral("PosterChoice"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->accessibleName(), QStringLiteral("Pages"));
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->currentIndex(), 0) << "one page first";
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    dialog->show();
+
+    struct Row {
+        int choice;
+        int pageCount;
+    };
+    // Each choice twice, back and forth, so a layout left over from the last one shows.
+    const Row rows[] = { { 1, 4 }, { 2, 9 }, { 0, 1 }, { 2, 9 }, { 1, 4 } };
+    int printed = 0;
+    for (const Row& row : rows) {
+        pages->setCurrentIndex(row.choice);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preview->pageCount() == row.pageCount; }))
+            << pages->currentText().toStdString() << ": " << preview->pageCount() << " pages in the preview";
+        const QString fileName = dir.filePath(QStringLiteral("chart.%1.pdf").arg(++printed));
+        printer.setOutputFileName(fileName);
+        preview->print();
+        const QList<QSizeF> sizes = mediaBoxes(fileName);
+        ASSERT_EQ(sizes.size(), row.pageCount) << pages->currentText().toStdString();
+        // The wide chart: one page turned to landscape; posters turned whichever way draws it larger.
+        if (row.pageCount == 1)
+            EXPECT_GT(sizes.first().width(), sizes.first().height());
+        for (const QSizeF& size : sizes)
+            EXPECT_NEAR(size.width() * size.height(), 595.0 * 842, 842) << "A4 every page";
+    }
+}
 
 } // namespace

@@ -1,0 +1,123 @@
+// What the chart settings cost `render`: the largest family the forms allow, with long
+// names (most captions wrap or shrink under full names) and every person's years, drawn
+// and encoded as PNG as the command line does, under each setting. Full names should
+// cost no more than a tenth over the written look.
+#include "chart/ChartBuilder.h"
+#include "export/SceneExporter.h"
+#include "shell/FamilyFile.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The n-th person: a long name and years.
+QString fields(int n)
+{
+    static const char* const given[] = { "Elizabeth Alexandra", "Albert Frederick", "Lakshmi",
+        "Wolfeschlegelsteinhausen", "Margaret Rose", "Anne Elizabeth Alice" };
+    static const char* const surname[] = { "Mountbatten-Windsor", "Ramaswamy", "Bowes-Lyon", "Rao" };
+    return QStringLiteral(R"("name": "%1 %2", "born": "%3", "died": "12 MAR %4")")
+        .arg(QLatin1String(given[n % 6]), QLatin1String(surname[n % 4]))
+        .arg(1850 + n)
+        .arg(1920 + n);
+}
+
+// The largest family the forms allow, as bench/data/largest_family.json holds it: 2 parents,
+// 2 grandparents, 6 brothers and sisters, married with 5 children, and 4 uncles and aunts,
+// all married, with 4 cousins each.
+const QByteArray largestFamily = R"({
+  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
+  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
+  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
+  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
+  "uncles": [
+    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
+    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
+    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
+    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}]
+})";
+
+// The same family with long names and everyone's years.
+QByteArray longNamedFamily()
+{
+    int n = 0;
+    auto person = [&n] { return u'{' + fields(n++) + u'}'; };
+    auto list = [&](int count) {
+        QStringList people;
+        for (int i = 0; i < count; ++i)
+            people << person();
+        return u'[' + people.join(QStringLiteral(", ")) + u']';
+    };
+    QStringList uncles;
+    for (int j = 0; j < 4; ++j) {
+        const QString self = fields(n++);
+        const QString spouse = person();
+        uncles << QStringLiteral(R"({%1, "spouse": %2, "children": %3})").arg(self, spouse, list(4));
+    }
+    const QString self = person(), father = person(), mother = person(), grandFather = person(),
+                  grandMother = person(), siblings = list(6), spouse = person(), children = list(5);
+    return QStringLiteral(R"({"self": %1, "father": %2, "mother": %3, "grandfather": %4, "grandmother": %5,
+        "siblings": %6, "spouse": %7, "children": %8, "uncles": [%9]})")
+        .arg(self, father, mother, grandFather, grandMother, siblings, spouse, children, uncles.join(u','))
+        .toUtf8();
+}
+
+// render's work after reading the family: the chart with its years, drawn and encoded.
+// Arguments: the family (0 as written, 1 long names), full names, life years, photo buttons.
+void BM_RenderLargestFamily(benchmark::State& state)
+{
+    const FamilyFileResult family
+        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamily, QDir());
+    if (!family) {
+        state.SkipWithError(family.error().message.toStdString().c_str());
+        return;
+    }
+    const ChartSettings settings { state.range(1) != 0, state.range(2) != 0, state.range(3) != 0 };
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        ChartScene scene = buildChart(family->chartInput());
+        family->putLifeYearsInto(scene);
+        scene.settings = settings;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        (void)SceneExporter::exportTo(&buffer, ExportFormat::Png, scene);
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_RenderLargestFamily)
+    ->ArgNames({ "long", "full", "years", "buttons" })
+    ->Args({ 0, 0, 0, 1 })
+    ->Args({ 0, 1, 0, 1 })
+    ->Args({ 1, 0, 0, 1 })
+    ->Args({ 1, 1, 0, 1 })
+    ->Args({ 1, 0, 1, 1 })
+    ->Args({ 1, 1, 1, 1 })
+    ->Args({ 0, 0, 0, 0 })
+    ->Unit(benchmark::kMillisecond);
+
+// The drawing alone (no encoding), where the settings' work shows undiluted.
+void BM_PaintLargestFamily(benchmark::State& state)
+{
+    const FamilyFileResult family
+        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamily, QDir());
+    ChartScene scene = buildChart(family->chartInput());
+    family->putLifeYearsInto(scene);
+    scene.settings = ChartSettings { state.range(1) != 0, state.range(2) != 0, true };
+    for (auto _ : state) {
+        const Result<QImage> image = SceneExporter::renderImage(scene);
+        benchmark::DoNotOptimize(image.ok());
+    }
+}
+BENCHMARK(BM_PaintLargestFamily)
+    ->ArgNames({ "long", "full", "years" })
+    ->Args({ 0, 0, 0 })
+    ->Args({ 0, 1, 0 })
+    ->Args({ 1, 0, 0 })
+    ->Args({ 1, 1, 0 })
+    ->Args({ 1, 1, 1 })
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
