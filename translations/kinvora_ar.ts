@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>معاينة الطباعة</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>تم</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,42 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>الاستخدام:
-  kinvora-tree scene FAMILY.json
-      يطبع عروض الشجرة بصيغة JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      يرسم الشجرة فوق خلفيتها في OUT: بصيغة PNG أو SVG أو PDF حسب امتداد OUT،
-      بحجم الشجرة مضروبًا في N (الافتراضي 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      يضع الشجرة على ورق كملف PDF: بملاءمتها لصفحة واحدة بحجم SIZE (A4 أو A3
-      أو Letter؛ أفقيًا إذا كانت الشجرة أعرض من طولها)، أو مع --poster موزعة على
-      C x R صفحات (من 1 إلى 10 لكل منهما) تتداخل بمقدار 10 مم، مع علامات قص.
-%1  kinvora-tree --help | --version
-
-يمكن أن يكون FAMILY.json هو - لقراءة العائلة من الإدخال القياسي.
-
-حالة الخروج: 0 تم، 2 ملف عائلة أو أمر غير صالح، 1 تعذرت قراءة ملف أو
-كتابته.
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>الإدخال القياسي</translation>
         </message>
@@ -598,6 +625,31 @@ read or written.
             <source>--lang needs one of %1, not "%2"</source>
             <translation>يحتاج --lang إلى أحد %1، وليس "%2"</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -681,20 +733,8 @@ read or written.
             <translation>مجلد الألبوم %1 لم يعد موجودًا.</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>تعذرت الكتابة في %1: %2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>تعذرت كتابة الصورة: %1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>تعذر حفظ الصورة باسم %1: %2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>تعذر العثور على اسم ملف متاح في %1.</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -714,10 +754,6 @@ read or written.
         <message>
             <source>cannot write %1: %2</source>
             <translation>تتعذر كتابة %1: %2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>خُزّن %1 فقط من %2 بايت</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -801,6 +837,14 @@ read or written.
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>أكبر من %1 ميغابايت: كبير جدًا لملف عائلة</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1085,22 +1129,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>تتعذر كتابة %1: %2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      يكتب ملف العائلة لشخص واحد من ملف GEDCOM (إلى المخرج القياسي
-      بدون -o)؛ الشخص معرّف (@I1@ أو I1) أو اسم مطابق، وافتراضيًا الشخص
-      الرئيسي في الملف أو أول شخص فيه.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      يكتب ملف عائلة بصيغة GEDCOM 5.5.1 بترميز UTF-8.
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import: %1</translation>
         </message>
@@ -1120,6 +1148,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom: %1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1137,10 +1176,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> و%1 آخرون</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>تعرض الشجرة 4 من إخوة الأب وأخواته البالغ عددهم %1؛ المحذوفون: %2.</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1172,10 +1207,6 @@ The family menu's entry that opens the list of languages</extracomment>
                 <numerusform>تم تجاوز %n مرجعًا إلى سجلات غير موجودة في الملف: %1.</numerusform>
                 <numerusform>تم تجاوز %n مرجع إلى سجلات غير موجودة في الملف: %1.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>تعرض الشجرة 4 من إخوة الأم وأخواتها البالغ عددهم %1؛ المحذوفون: %2.</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1226,12 +1257,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>لا يذكر الملف اسمًا لـ %1، %2؛ كُتب "%3" بدلًا منه.</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>تعرض الشجرة 4 من أبناء %2 البالغ عددهم %1؛ المحذوفون: %3.</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>لا يذكر الملف اسمًا لزوج/زوجة %1؛ كُتب "%2" بدلًا منه.</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1353,9 +1392,24 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>تتعذر قراءة %1: %2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>حجم %1 أكبر من %2 ميغابايت: كبير جدًا للاستيراد.</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1386,6 +1440,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>صورة</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
         </message>
     </context>
     <context>
@@ -1812,6 +1912,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>الصورة محفوظة في الذاكرة ولم تُكتب إلى جهاز.</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>تعذرت كتابة ملف PDF: %1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1944,6 +2048,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>الخلفيات</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>طباعة…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -2001,6 +2121,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>خُزّن %1 فقط من %2 بايت</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

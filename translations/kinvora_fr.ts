@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>Aperçu avant impression</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,43 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>Utilisation :
-  kinvora-tree scene FAMILY.json
-      Affiche les vues de l'arbre en JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Dessine l'arbre sur son fond dans OUT : PNG, SVG ou PDF selon l'extension
-      de OUT, à la taille de l'arbre multipliée par N (1 par défaut).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Met l'arbre en page sur papier en PDF : ajusté à une page SIZE (A4, A3 ou
-      Letter ; paysage pour un arbre plus large que haut), ou avec --poster
-      réparti sur C x R pages (de 1 à 10 chacune) qui se chevauchent de 10 mm,
-      avec traits de coupe.
-%1  kinvora-tree --help | --version
-
-FAMILY.json peut valoir - pour lire la famille depuis l'entrée standard.
-
-Code de sortie : 0 terminé, 2 fichier famille ou commande non valide, 1 un
-fichier n'a pas pu être lu ou écrit.
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>entrée standard</translation>
         </message>
@@ -600,6 +626,31 @@ fichier n'a pas pu être lu ou écrit.
             <source>--lang needs one of %1, not "%2"</source>
             <translation>--lang demande l'une des valeurs %1, pas « %2 »</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -683,20 +734,8 @@ fichier n'a pas pu être lu ou écrit.
             <translation>Le dossier d'album %1 n'existe plus.</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>Impossible d'écrire dans %1 : %2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>Impossible d'écrire l'image : %1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>Impossible d'enregistrer l'image sous %1 : %2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>Aucun nom de fichier libre trouvé dans %1.</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -716,10 +755,6 @@ fichier n'a pas pu être lu ou écrit.
         <message>
             <source>cannot write %1: %2</source>
             <translation>impossible d'écrire %1 : %2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>seuls %1 octets sur %2 ont été enregistrés</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -803,6 +838,14 @@ fichier n'a pas pu être lu ou écrit.
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>plus de %1 Mo : trop gros pour un fichier famille</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1087,22 +1130,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>impossible d'écrire %1 : %2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Écrit le fichier famille d'une personne d'un fichier GEDCOM (sortie
-      standard sans -o) ; la personne est un ID (@I1@ ou I1) ou un nom exact,
-      par défaut la personne principale du fichier ou la première.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Écrit un fichier famille en GEDCOM 5.5.1, en UTF-8.
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import : %1</translation>
         </message>
@@ -1122,6 +1149,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom : %1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1139,10 +1177,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> et %1 de plus</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>L'arbre montre 4 des %1 frères et sœurs du père ; omis : %2.</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1170,10 +1204,6 @@ The family menu's entry that opens the list of languages</extracomment>
                 <numerusform>%n référence à des enregistrements absents du fichier a été ignorée : %1.</numerusform>
                 <numerusform>%n références à des enregistrements absents du fichier ont été ignorées : %1.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>L'arbre montre 4 des %1 frères et sœurs de la mère ; omis : %2.</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1224,12 +1254,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>Le fichier ne donne aucun nom pour %1, %2 ; « %3 » a été inscrit à la place.</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>L'arbre montre 4 des %1 enfants de %2 ; omis : %3.</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>Le fichier ne donne aucun nom pour le conjoint de %1 ; « %2 » a été inscrit à la place.</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1335,9 +1373,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>impossible de lire %1 : %2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>%1 dépasse %2 Mo : trop gros pour être importé.</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1368,6 +1417,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>une photo</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
         </message>
     </context>
     <context>
@@ -1790,6 +1885,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>Une image est gardée en mémoire, pas écrite sur un appareil.</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>Impossible d'écrire le PDF : %1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1922,6 +2021,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>Fonds</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>Imprimer…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -1979,6 +2094,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>seuls %1 octets sur %2 ont été enregistrés</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>תצוגה מקדימה להדפסה</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>סיום</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,42 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>שימוש:
-  kinvora-tree scene FAMILY.json
-      מדפיס את התצוגות של העץ כ-JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      מצייר את העץ על הרקע שלו לתוך OUT: PNG, SVG או PDF לפי הסיומת של OUT,
-      בגודל העץ כפול N (ברירת מחדל 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      מסדר את העץ על נייר כ-PDF: מותאם לדף SIZE אחד (A4, A3 או Letter; לרוחב
-      לעץ שרחב מגובהו), או עם --poster פרוס על C x R דפים (כל אחד 1 עד 10)
-      עם חפיפה של 10 מ"מ וסימני חיתוך.
-%1  kinvora-tree --help | --version
-
-FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט התקני.
-
-מצב יציאה: 0 הושלם, 2 קובץ משפחה או פקודה לא תקינים, 1 לא ניתן היה לקרוא או
-לכתוב קובץ.
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>קלט תקני</translation>
         </message>
@@ -598,6 +625,31 @@ FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט
             <source>--lang needs one of %1, not "%2"</source>
             <translation>--lang דורש אחד מ-%1, לא "%2"</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -681,20 +733,8 @@ FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט
             <translation>תיקיית האלבום %1 כבר לא קיימת.</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>לא ניתן היה לכתוב לתוך %1: %2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>לא ניתן היה לכתוב את התמונה: %1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>לא ניתן היה לשמור את התמונה בשם %1: %2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>לא נמצא שם קובץ פנוי ב-%1.</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -714,10 +754,6 @@ FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט
         <message>
             <source>cannot write %1: %2</source>
             <translation>לא ניתן לכתוב את %1: %2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>נשמרו רק %1 מתוך %2 בייטים</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -801,6 +837,14 @@ FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>גדול מ-%1 MB: גדול מדי לקובץ משפחה</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1085,22 +1129,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>לא ניתן לכתוב את %1: %2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      כותב את קובץ המשפחה של אדם אחד מקובץ GEDCOM (לפלט התקני ללא -o);
-      האדם הוא מזהה (@I1@ או I1) או שם מדויק, כברירת מחדל האדם הראשי של
-      הקובץ או הראשון בו.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      כותב קובץ משפחה כ-GEDCOM 5.5.1 ב-UTF-8.
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import: %1</translation>
         </message>
@@ -1120,6 +1148,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom: %1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1137,10 +1176,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> ועוד %1</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>העץ מציג 4 מתוך %1 האחים והאחיות של האב; הושמטו: %2.</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1168,10 +1203,6 @@ The family menu's entry that opens the list of languages</extracomment>
                 <numerusform>הפניה אחת לרשומות שאינן בקובץ דולגה: %1.</numerusform>
                 <numerusform>%n הפניות לרשומות שאינן בקובץ דולגו: %1.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>העץ מציג 4 מתוך %1 האחים והאחיות של האם; הושמטו: %2.</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1222,12 +1253,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>הקובץ לא נותן שם עבור %1, %2; נכתב "%3" במקומו.</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>העץ מציג 4 מתוך %1 הילדים של %2; הושמטו: %3.</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>הקובץ לא נותן שם לבן/בת הזוג של %1; נכתב "%2" במקומו.</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1333,9 +1372,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>לא ניתן לקרוא את %1: %2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>%1 גדול מ-%2 MB: גדול מדי לייבוא.</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1366,6 +1416,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>תמונה</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>שמירה</translation>
         </message>
     </context>
     <context>
@@ -1788,6 +1884,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>התמונה נשמרת בזיכרון ולא נכתבת להתקן.</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>לא ניתן היה לכתוב את ה-PDF: %1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1920,6 +2020,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>רקעים</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>הדפסה…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -1977,6 +2093,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>נשמרו רק %1 מתוך %2 בייטים</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>प्रिंट पूर्वावलोकन</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ठीक है</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>हो गया</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,42 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>उपयोग:
-  kinvora-tree scene FAMILY.json
-      वंश वृक्ष के व्यू JSON के रूप में दिखाएँ।
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      वंश वृक्ष को उसकी पृष्ठभूमि पर OUT में बनाएँ: OUT के एक्सटेंशन के अनुसार
-      PNG, SVG या PDF, वंश वृक्ष के आकार का N गुना (डिफ़ॉल्ट 1)।
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      वंश वृक्ष को कागज़ पर PDF के रूप में रखें: एक SIZE पेज में फ़िट (A4, A3 या
-      Letter; ऊँचाई से चौड़े वंश वृक्ष के लिए लैंडस्केप), या --poster से C x R
-      पेजों पर फैला हुआ (हर एक 1 से 10), 10 mm ओवरलैप और कट मार्क के साथ।
-%1  kinvora-tree --help | --version
-
-मानक इनपुट से परिवार पढ़ने के लिए FAMILY.json की जगह - दिया जा सकता है।
-
-एग्ज़िट स्थिति: 0 पूरा, 2 अमान्य परिवार फ़ाइल या कमांड, 1 कोई फ़ाइल पढ़ी या
-लिखी नहीं जा सकी।
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>मानक इनपुट</translation>
         </message>
@@ -598,6 +625,31 @@ read or written.
             <source>--lang needs one of %1, not "%2"</source>
             <translation>--lang को %1 में से एक चाहिए, "%2" नहीं</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -681,20 +733,8 @@ read or written.
             <translation>एल्बम फ़ोल्डर %1 अब मौजूद नहीं है।</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>%1 में नहीं लिखा जा सका: %2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>चित्र नहीं लिखा जा सका: %1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>चित्र %1 के रूप में सहेजा नहीं जा सका: %2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>%1 में कोई खाली फ़ाइल नाम नहीं मिला।</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -714,10 +754,6 @@ read or written.
         <message>
             <source>cannot write %1: %2</source>
             <translation>%1 नहीं लिखा जा सकता: %2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>%2 में से केवल %1 बाइट सहेजे गए</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -801,6 +837,14 @@ read or written.
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>%1 MB से बड़ी: परिवार फ़ाइल के लिए बहुत बड़ी</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1085,22 +1129,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>%1 नहीं लिखा जा सकता: %2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      GEDCOM फ़ाइल के एक व्यक्ति की परिवार फ़ाइल लिखें (-o के बिना मानक
-      आउटपुट पर); व्यक्ति एक ID (@I1@ या I1) या सटीक नाम है, डिफ़ॉल्ट रूप से
-      फ़ाइल का मुख्य व्यक्ति या पहला व्यक्ति।
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      परिवार फ़ाइल को UTF-8 में GEDCOM 5.5.1 के रूप में लिखें।
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import: %1</translation>
         </message>
@@ -1120,6 +1148,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom: %1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1137,10 +1176,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> और %1 अन्य</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>वंश वृक्ष पिता के %1 भाई-बहनों में से 4 दिखाता है; छोड़े गए: %2।</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1168,10 +1203,6 @@ The family menu's entry that opens the list of languages</extracomment>
                 <numerusform>फ़ाइल में न मौजूद रिकॉर्ड का %n संदर्भ छोड़ दिया गया: %1।</numerusform>
                 <numerusform>फ़ाइल में न मौजूद रिकॉर्ड के %n संदर्भ छोड़ दिए गए: %1।</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>वंश वृक्ष माँ के %1 भाई-बहनों में से 4 दिखाता है; छोड़े गए: %2।</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1222,12 +1253,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>फ़ाइल में %1, %2 का नाम नहीं है; उसकी जगह "%3" लिखा गया।</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>वंश वृक्ष %2 की %1 संतानों में से 4 दिखाता है; छोड़ी गईं: %3।</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>फ़ाइल में %1 के जीवनसाथी का नाम नहीं है; उसकी जगह "%2" लिखा गया।</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1333,9 +1372,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>%1, %2 MB से बड़ी है: आयात के लिए बहुत बड़ी।</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1366,6 +1416,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>एक फ़ोटो</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>रद्द करें</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>सहेजें</translation>
         </message>
     </context>
     <context>
@@ -1788,6 +1884,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>चित्र मेमोरी में रखा गया है, किसी डिवाइस पर नहीं लिखा गया।</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>PDF नहीं लिखा जा सका: %1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1920,6 +2020,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>पृष्ठभूमियाँ</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>प्रिंट करें…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -1977,6 +2093,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>%2 में से केवल %1 बाइट सहेजे गए</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>Visualizar impressão</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Concluir</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,43 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>Uso:
-  kinvora-tree scene FAMILY.json
-      Mostra as visualizações da árvore em JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Desenha a árvore sobre o fundo em OUT: PNG, SVG ou PDF conforme a extensão
-      de OUT, no tamanho da árvore vezes N (padrão 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Dispõe a árvore em papel como PDF: ajustada a uma página SIZE (A4, A3 ou
-      Letter; paisagem para uma árvore mais larga que alta), ou com --poster
-      distribuída em C x R páginas (de 1 a 10 cada) com 10 mm de sobreposição
-      e marcas de corte.
-%1  kinvora-tree --help | --version
-
-FAMILY.json pode ser - para ler a família da entrada padrão.
-
-Status de saída: 0 concluído, 2 arquivo de família ou comando inválido, 1 não
-foi possível ler ou gravar um arquivo.
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>entrada padrão</translation>
         </message>
@@ -600,6 +626,31 @@ foi possível ler ou gravar um arquivo.
             <source>--lang needs one of %1, not "%2"</source>
             <translation>--lang precisa de um destes: %1, não "%2"</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -683,20 +734,8 @@ foi possível ler ou gravar um arquivo.
             <translation>A pasta do álbum %1 não existe mais.</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>Não foi possível gravar em %1: %2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>Não foi possível gravar a imagem: %1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>Não foi possível salvar a imagem como %1: %2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>Não foi encontrado um nome de arquivo livre em %1.</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -716,10 +755,6 @@ foi possível ler ou gravar um arquivo.
         <message>
             <source>cannot write %1: %2</source>
             <translation>não é possível gravar %1: %2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>apenas %1 de %2 bytes foram gravados</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -803,6 +838,14 @@ foi possível ler ou gravar um arquivo.
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>maior que %1 MB: grande demais para um arquivo de família</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1087,22 +1130,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>não é possível gravar %1: %2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Grava o arquivo de família de uma pessoa de um arquivo GEDCOM (saída
-      padrão sem -o); a pessoa é um ID (@I1@ ou I1) ou um nome exato, por
-      padrão a pessoa principal do arquivo ou a primeira.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Grava um arquivo de família como GEDCOM 5.5.1 em UTF-8.
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import: %1</translation>
         </message>
@@ -1122,6 +1149,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom: %1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1139,10 +1177,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> e mais %1</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>A árvore mostra 4 dos %1 irmãos do pai; omitidos: %2.</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1170,10 +1204,6 @@ The family menu's entry that opens the list of languages</extracomment>
                 <numerusform>%n referência a registros que não estão no arquivo foi ignorada: %1.</numerusform>
                 <numerusform>%n referências a registros que não estão no arquivo foram ignoradas: %1.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>A árvore mostra 4 dos %1 irmãos da mãe; omitidos: %2.</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1224,12 +1254,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>O arquivo não dá nome para %1, %2; "%3" foi escrito no lugar.</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>A árvore mostra 4 dos %1 filhos de %2; omitidos: %3.</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>O arquivo não dá nome para o cônjuge de %1; "%2" foi escrito no lugar.</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1335,9 +1373,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>não é possível ler %1: %2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>%1 tem mais de %2 MB: grande demais para importar.</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1368,6 +1417,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>uma foto</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
         </message>
     </context>
     <context>
@@ -1790,6 +1885,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>A imagem é mantida na memória, não gravada em um dispositivo.</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>Não foi possível gravar o PDF: %1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1922,6 +2021,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>Fundos</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>Imprimir…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -1979,6 +2094,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>apenas %1 de %2 bytes foram gravados</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -276,6 +276,69 @@
             <source>Print preview</source>
             <translation>打印预览</translation>
         </message>
+        <message>
+            <source>1 page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 × 2 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 × 3 pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart on one page, or as a poster over several pages with cut marks</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ChartSettingsSheet</name>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Captions wrap to two lines before they are cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Birth and death years under the names, where known</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo buttons in pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
     </context>
     <context>
         <name>ChartView</name>
@@ -462,41 +525,6 @@
     <context>
         <name>CommandLine</name>
         <message>
-            <source>Usage:
-  kinvora-tree scene FAMILY.json
-      Print the chart's views as JSON.
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
-      extension, at the chart's size times N (default 1).
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
-      Letter; landscape for a chart wider than tall), or with --poster spread
-      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
-%1  kinvora-tree --help | --version
-
-FAMILY.json may be - to read the family from standard input.
-
-Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
-read or written.
-</source>
-            <translation>用法：
-  kinvora-tree scene FAMILY.json
-      以 JSON 输出家谱的视图。
-  kinvora-tree render FAMILY.json -o OUT [--scale N]
-      将家谱连同背景绘制到 OUT：按 OUT 的扩展名输出 PNG、SVG 或 PDF，
-      尺寸为家谱大小乘以 N（默认 1）。
-  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
-      将家谱排版到纸张上输出为 PDF：适应一页 SIZE 纸（A4、A3 或 Letter；
-      家谱宽大于高时横向），或用 --poster 分布到 C x R 页（各 1 到 10），
-      页间重叠 10 mm，并带裁切标记。
-%1  kinvora-tree --help | --version
-
-FAMILY.json 可为 -，表示从标准输入读取家庭。
-
-退出状态：0 完成，2 家庭文件或命令无效，1 无法读取或写入文件。
-</translation>
-        </message>
-        <message>
             <source>standard input</source>
             <translation>标准输入</translation>
         </message>
@@ -597,6 +625,31 @@ FAMILY.json 可为 -，表示从标准输入读取家庭。
             <source>--lang needs one of %1, not "%2"</source>
             <translation>--lang 需要 %1 之一，而不是“%2”</translation>
         </message>
+        <message>
+            <source>Usage:
+  kinvora-tree scene FAMILY.json
+      Print the chart's views as JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Draw the chart over its background into OUT: PNG, SVG or PDF by OUT's
+      extension, at the chart's size times N (default 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Lay the chart out on paper as a PDF: fitted to one SIZE page (A4, A3 or
+      Letter; landscape for a chart wider than tall), or with --poster spread
+      over C x R pages (each 1 to 10) that overlap by 10 mm, with cut marks.
+  render also takes the chart's settings, over those the family file keeps:
+      --full-names        captions wrap to two lines before they are cut
+      --life-years        birth and death years under the names
+      --no-photo-buttons  empty boxes drawn plain, without the add-photo icon
+      --short-names, --no-life-years, --photo-buttons  the opposites
+%1  kinvora-tree --help | --version
+
+FAMILY.json may be - to read the family from standard input.
+
+Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
+read or written.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CropView</name>
@@ -680,20 +733,8 @@ FAMILY.json 可为 -，表示从标准输入读取家庭。
             <translation>相册文件夹 %1 已不存在。</translation>
         </message>
         <message>
-            <source>Could not write into %1: %2</source>
-            <translation>无法写入 %1：%2</translation>
-        </message>
-        <message>
             <source>Could not write the picture: %1</source>
             <translation>无法写入图片：%1</translation>
-        </message>
-        <message>
-            <source>Could not store the picture as %1: %2</source>
-            <translation>无法将图片存储为 %1：%2</translation>
-        </message>
-        <message>
-            <source>Could not find a free file name in %1.</source>
-            <translation>在 %1 中找不到可用的文件名。</translation>
         </message>
         <message>
             <source>Make sure the pictures folder %1 exists and you may write to it, then save again.</source>
@@ -713,10 +754,6 @@ FAMILY.json 可为 -，表示从标准输入读取家庭。
         <message>
             <source>cannot write %1: %2</source>
             <translation>无法写入 %1：%2</translation>
-        </message>
-        <message>
-            <source>only %1 of %2 bytes were stored</source>
-            <translation>仅存储了 %2 字节中的 %1 字节</translation>
         </message>
         <message>
             <source>There is no chart to export.</source>
@@ -800,6 +837,14 @@ FAMILY.json 可为 -，表示从标准输入读取家庭。
         <message>
             <source>larger than %1 MB: too large for a family file</source>
             <translation>大于 %1 MB：作为家庭文件过大</translation>
+        </message>
+        <message>
+            <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1084,21 +1129,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>无法写入 %1：%2</translation>
         </message>
         <message>
-            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      Write the family file of one person of a GEDCOM file (standard output
-      without -o); the person is an ID (@I1@ or I1) or an exact name, by
-      default the file's home person or its first.
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      Write a family file as GEDCOM 5.5.1 in UTF-8.
-</source>
-            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [-o FAMILY.json]
-      输出 GEDCOM 文件中某个人的家庭文件（无 -o 时输出到标准输出）；
-      该人为 ID（@I1@ 或 I1）或准确姓名，默认为文件的主人物或第一个人。
-  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
-      将家庭文件写为 UTF-8 编码的 GEDCOM 5.5.1。
-</translation>
-        </message>
-        <message>
             <source>import: %1</source>
             <translation>import：%1</translation>
         </message>
@@ -1118,6 +1148,17 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>export-gedcom: %1</source>
             <translation>export-gedcom：%1</translation>
         </message>
+        <message>
+            <source>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Write the family file of one person of a GEDCOM file (standard output
+      without -o); the person is an ID (@I1@ or I1) or an exact name, by
+      default the file's home person or its first. --life-years also writes
+      each person's birth and death years ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Write a family file as GEDCOM 5.5.1 in UTF-8.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GedcomDecoder</name>
@@ -1135,10 +1176,6 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source> and %1 more</source>
             <translation> 等另外 %1 人</translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the father's %1 brothers and sisters; left out: %2.</source>
-            <translation>家谱显示了父亲 %1 位兄弟姐妹中的 4 位；略去：%2。</translation>
         </message>
         <message>
             <source>the chosen person</source>
@@ -1165,10 +1202,6 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>
                 <numerusform>已跳过 %n 个指向文件中不存在记录的引用：%1。</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>The chart draws 4 of the mother's %1 brothers and sisters; left out: %2.</source>
-            <translation>家谱显示了母亲 %1 位兄弟姐妹中的 4 位；略去：%2。</translation>
         </message>
         <message>
             <source>a brother or sister of the mother</source>
@@ -1219,12 +1252,20 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>文件未给出%1（%2）的姓名；已改写为“%3”。</translation>
         </message>
         <message>
-            <source>The chart draws 4 of the %1 children of %2; left out: %3.</source>
-            <translation>家谱显示了%2的 %1 个子女中的 4 个；略去：%3。</translation>
-        </message>
-        <message>
             <source>The file gives no name for the spouse of %1; "%2" was written instead.</source>
             <translation>文件未给出%1配偶的姓名；已改写为“%2”。</translation>
+        </message>
+        <message>
+            <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1326,9 +1367,19 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>cannot read %1: %2</source>
             <translation>无法读取 %1：%2</translation>
         </message>
+        <message numerus="yes">
+            <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
+            <translation type="unfinished">
+                <numerusform />
+            </translation>
+        </message>
         <message>
-            <source>%1 is larger than %2 MB: too large to import.</source>
-            <translation>%1 大于 %2 MB：过大，无法导入。</translation>
+            <source>is larger than %1 MB: too large to import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The import was stopped.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1359,6 +1410,52 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>a photo</source>
             <translation>一张照片</translation>
+        </message>
+    </context>
+    <context>
+        <name>LifeYears</name>
+        <message>
+            <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died cannot be before Born</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LifeYearsSheet</name>
+        <message>
+            <source>Life years</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Born</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Died</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A year such as 1901, or a date such as 12 MAR 1901</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
         </message>
     </context>
     <context>
@@ -1780,6 +1877,10 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>An image is kept in memory, not written to a device.</source>
             <translation>图片保存在内存中，未写入设备。</translation>
         </message>
+        <message>
+            <source>Could not write the PDF: %1</source>
+            <translation>无法写入 PDF：%1</translation>
+        </message>
     </context>
     <context>
         <name>ShareSheetView</name>
@@ -1912,6 +2013,22 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Backgrounds</source>
             <translation>背景</translation>
         </message>
+        <message>
+            <source>Chart settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>打印…</translation>
+        </message>
+        <message>
+            <source>Box menu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life years…</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>
@@ -1969,6 +2086,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>only %1 of %2 bytes were stored</source>
             <translation>仅存储了 %2 字节中的 %1 字节</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no free file name was found</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
