@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>صفحة واحدة</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 صفحات</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 صفحات</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>لم تتم الطباعة</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>الصفحات</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>الشجرة على صفحة واحدة، أو كملصق على عدة صفحات مع علامات قص</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الشجرة</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>الأسماء الكاملة</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>تلتف التسميات إلى سطرين قبل قصها</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>سنتا الميلاد والوفاة</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>سنتا الميلاد والوفاة تحت الأسماء، إن كانتا معروفتين</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>أزرار الصورة في الصور</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>تعرض المربعات الفارغة أيقونة إضافة صورة في المعاينة وفي الصور المحفوظة والمشاركة</translation>
         </message>
         <message>
             <source>Done</source>
@@ -648,7 +648,28 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>الاستخدام:
+  kinvora-tree scene FAMILY.json
+      يطبع عروض الشجرة بصيغة JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      يرسم الشجرة فوق خلفيتها في OUT: بصيغة PNG أو SVG أو PDF حسب امتداد OUT،
+      بحجم الشجرة مضروبًا في N (الافتراضي 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      يضع الشجرة على ورق كملف PDF: بملاءمتها لصفحة واحدة بحجم SIZE (A4 أو A3
+      أو Letter؛ أفقيًا إذا كانت الشجرة أعرض من طولها)، أو مع --poster موزعة على
+      C x R صفحات (من 1 إلى 10 لكل منهما) تتداخل بمقدار 10 مم، مع علامات قص.
+  يقبل render أيضًا إعدادات الشجرة، وتتقدم على ما يحفظه ملف العائلة:
+      --full-names        تلتف التسميات إلى سطرين قبل قصها
+      --life-years        سنتا الميلاد والوفاة تحت الأسماء
+      --no-photo-buttons  مربعات فارغة بسيطة، دون أيقونة إضافة صورة
+      --short-names, --no-life-years, --photo-buttons  عكس ما سبق
+%1  kinvora-tree --help | --version
+
+يمكن أن يكون FAMILY.json هو - لقراءة العائلة من الإدخال القياسي.
+
+حالة الخروج: 0 تم، 2 ملف عائلة أو أمر غير صالح، 1 تعذرت قراءة ملف أو
+كتابته.
+</translation>
         </message>
     </context>
     <context>
@@ -840,11 +861,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>يجب أن يكون "%1" سنة أو تاريخًا، مثل 1901 أو "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>يجب أن يكون "settings" بالشكل {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1157,7 +1178,14 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      يكتب ملف العائلة لشخص واحد من ملف GEDCOM (إلى المخرج القياسي
+      بدون -o)؛ الشخص معرّف (@I1@ أو I1) أو اسم مطابق، وافتراضيًا الشخص
+      الرئيسي في الملف أو أول شخص فيه. ويكتب --life-years أيضًا سنتي
+      الميلاد والوفاة لكل شخص ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      يكتب ملف عائلة بصيغة GEDCOM 5.5.1 بترميز UTF-8.
+</translation>
         </message>
     </context>
     <context>
@@ -1262,15 +1290,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>تعرض الشجرة %1 من إخوة الأب وأخواته البالغ عددهم %2؛ المحذوفون: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>تعرض الشجرة %1 من إخوة الأم وأخواتها البالغ عددهم %2؛ المحذوفون: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>تعرض الشجرة %1 من أبناء %3 البالغ عددهم %2؛ المحذوفون: %4.</translation>
         </message>
     </context>
     <context>
@@ -1394,22 +1422,22 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>تجاوزت %n قيمة ممتدة بأسطر CONC أو CONT حد %1 حرفًا وقُطعت عنده (الأولى في السطر %2).</numerusform>
+                <numerusform>تجاوزت قيمة واحدة ممتدة بأسطر CONC أو CONT حد %1 حرفًا وقُطعت عنده (في السطر %2).</numerusform>
+                <numerusform>تجاوزت قيمتان ممتدتان بأسطر CONC أو CONT حد %1 حرفًا وقُطعتا عنده (الأولى في السطر %2).</numerusform>
+                <numerusform>تجاوزت %n قيم ممتدة بأسطر CONC أو CONT حد %1 حرفًا وقُطعت عنده (الأولى في السطر %2).</numerusform>
+                <numerusform>تجاوزت %n قيمةً ممتدة بأسطر CONC أو CONT حد %1 حرفًا وقُطعت عنده (الأولى في السطر %2).</numerusform>
+                <numerusform>تجاوزت %n قيمة ممتدة بأسطر CONC أو CONT حد %1 حرفًا وقُطعت عنده (الأولى في السطر %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>أكبر من %1 ميغابايت: كبير جدًا للاستيراد.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>تم إيقاف الاستيراد.</translation>
         </message>
     </context>
     <context>
@@ -1446,38 +1474,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>الميلاد: أدخل سنة مثل 1901 أو تاريخًا مثل 12 MAR 1901</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>الوفاة: أدخل سنة مثل 1975 أو تاريخًا مثل 3 JUN 1975</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن أن تكون الوفاة قبل الميلاد</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>سنتا الميلاد والوفاة</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>سنتا الميلاد والوفاة لـ %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>الميلاد</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>الوفاة</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>سنة مثل 1901 أو تاريخ مثل 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2050,7 +2078,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الشجرة</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2058,11 +2086,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>قائمة المربع</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>سنتا الميلاد والوفاة…</translation>
         </message>
     </context>
     <context>
@@ -2124,11 +2152,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>ليس ملفًا عاديًا</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>لم يُعثر على اسم ملف متاح</translation>
         </message>
     </context>
     <context>

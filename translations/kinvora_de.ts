@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 Seite</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 Seiten</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 Seiten</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>Nicht gedruckt</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>Seiten</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>Der Stammbaum auf einer Seite oder als Poster über mehrere Seiten mit Schnittmarken</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Stammbaum-Einstellungen</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>Volle Namen</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>Beschriftungen laufen auf zwei Zeilen um, bevor sie gekürzt werden</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Lebensdaten</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>Geburts- und Sterbejahr unter den Namen, soweit bekannt</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>Foto-Buttons in Bildern</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>Leere Kästen zeigen das Symbol „Foto hinzufügen“ in der Vorschau sowie in gespeicherten und geteilten Bildern</translation>
         </message>
         <message>
             <source>Done</source>
@@ -649,7 +649,29 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>Aufruf:
+  kinvora-tree scene FAMILY.json
+      Die Ansichten des Stammbaums als JSON ausgeben.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Den Stammbaum über seinem Hintergrund in OUT zeichnen: PNG, SVG oder PDF
+      je nach Endung von OUT, in der Größe des Stammbaums mal N (Standard 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Den Stammbaum als PDF auf Papier setzen: auf eine Seite SIZE eingepasst
+      (A4, A3 oder Letter; quer für einen Stammbaum, der breiter als hoch ist),
+      oder mit --poster auf C x R Seiten verteilt (je 1 bis 10), die sich um
+      10 mm überlappen, mit Schnittmarken.
+  render nimmt auch Stammbaum-Einstellungen (Vorrang vor der Familiendatei):
+      --full-names        Beschriftungen zweizeilig, bevor sie gekürzt werden
+      --life-years        Geburts- und Sterbejahr unter den Namen
+      --no-photo-buttons  leere Kästen schlicht, ohne Symbol „Foto hinzufügen“
+      --short-names, --no-life-years, --photo-buttons  das jeweilige Gegenteil
+%1  kinvora-tree --help | --version
+
+FAMILY.json darf - sein, um die Familie von der Standardeingabe zu lesen.
+
+Exit-Status: 0 erledigt, 2 ungültige Familiendatei oder ungültiger Befehl,
+1 eine Datei konnte nicht gelesen oder geschrieben werden.
+</translation>
         </message>
     </context>
     <context>
@@ -841,11 +863,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>„%1“ muss ein Jahr oder ein Datum sein, etwa 1901 oder "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>„settings“ muss {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...} sein</translation>
         </message>
     </context>
     <context>
@@ -1158,7 +1180,15 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Die Familiendatei einer Person aus einer GEDCOM-Datei schreiben (ohne -o
+      in die Standardausgabe); die Person ist eine ID (@I1@ oder I1) oder ein
+      genauer Name, standardmäßig die Hauptperson der Datei oder ihre erste.
+      --life-years schreibt auch Geburts- und Sterbejahr jeder Person
+      ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Eine Familiendatei als GEDCOM 5.5.1 in UTF-8 schreiben.
+</translation>
         </message>
     </context>
     <context>
@@ -1259,15 +1289,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>Der Stammbaum zeigt %1 der %2 Geschwister des Vaters; ausgelassen: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>Der Stammbaum zeigt %1 der %2 Geschwister der Mutter; ausgelassen: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>Der Stammbaum zeigt %1 der %2 Kinder von %3; ausgelassen: %4.</translation>
         </message>
     </context>
     <context>
@@ -1375,18 +1405,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Wert, der mit CONC- oder CONT-Zeilen fortgesetzt wird, war länger als %1 Zeichen und wurde dort abgeschnitten (in Zeile %2).</numerusform>
+                <numerusform>%n Werte, die mit CONC- oder CONT-Zeilen fortgesetzt werden, waren länger als %1 Zeichen und wurden dort abgeschnitten (der erste steht in Zeile %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>ist größer als %1 MB: zu groß zum Importieren.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>Der Import wurde abgebrochen.</translation>
         </message>
     </context>
     <context>
@@ -1423,38 +1453,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Geboren: ein Jahr wie 1901 oder ein Datum wie 12 MAR 1901 eingeben</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>Gestorben: ein Jahr wie 1975 oder ein Datum wie 3 JUN 1975 eingeben</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>Der Tod kann nicht vor der Geburt liegen</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Lebensdaten</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>Lebensdaten von %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>Geboren</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>Gestorben</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Ein Jahr wie 1901 oder ein Datum wie 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2023,7 +2053,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Stammbaum-Einstellungen</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2031,11 +2061,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>Kastenmenü</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>Lebensdaten…</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2127,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>es ist keine reguläre Datei</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>es wurde kein freier Dateiname gefunden</translation>
         </message>
     </context>
     <context>

@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 página</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 páginas</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 páginas</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>No se imprimió</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>Páginas</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>El árbol en una página, o como póster en varias páginas con marcas de corte</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes del árbol</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>Nombres completos</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>Los rótulos ocupan dos líneas antes de recortarse</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Años de vida</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>Años de nacimiento y defunción bajo los nombres, si se conocen</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>Botones de foto en imágenes</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>Los recuadros vacíos muestran el icono de añadir foto en la vista previa y en las imágenes guardadas y compartidas</translation>
         </message>
         <message>
             <source>Done</source>
@@ -649,7 +649,29 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>Uso:
+  kinvora-tree scene FAMILY.json
+      Muestra las vistas del árbol en JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Dibuja el árbol sobre su fondo en OUT: PNG, SVG o PDF según la extensión
+      de OUT, al tamaño del árbol por N (1 por defecto).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Coloca el árbol en papel como PDF: ajustado a una página SIZE (A4, A3 o
+      Letter; apaisada si el árbol es más ancho que alto), o con --poster
+      repartido en C x R páginas (de 1 a 10 cada una) que se solapan 10 mm,
+      con marcas de corte.
+  render también acepta los ajustes del árbol, que priman sobre los del archivo:
+      --full-names        los rótulos ocupan dos líneas antes de recortarse
+      --life-years        años de nacimiento y defunción bajo los nombres
+      --no-photo-buttons  recuadros vacíos lisos, sin el icono de añadir foto
+      --short-names, --no-life-years, --photo-buttons  lo contrario
+%1  kinvora-tree --help | --version
+
+FAMILY.json puede ser - para leer la familia de la entrada estándar.
+
+Estado de salida: 0 hecho, 2 archivo de familia u orden no válidos, 1 no se
+pudo leer o escribir un archivo.
+</translation>
         </message>
     </context>
     <context>
@@ -841,11 +863,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>«%1» debe ser un año o una fecha, como 1901 o "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>«settings» debe ser {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1158,7 +1180,15 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Escribe el archivo de familia de una persona de un archivo GEDCOM (salida
+      estándar sin -o); la persona es un ID (@I1@ o I1) o un nombre exacto, por
+      defecto la persona principal del archivo o la primera. --life-years
+      escribe también los años de nacimiento y defunción de cada persona
+      ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Escribe un archivo de familia como GEDCOM 5.5.1 en UTF-8.
+</translation>
         </message>
     </context>
     <context>
@@ -1259,15 +1289,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>El árbol muestra %1 de los %2 hermanos del padre; omitidos: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>El árbol muestra %1 de los %2 hermanos de la madre; omitidos: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>El árbol muestra %1 de los %2 hijos de %3; omitidos: %4.</translation>
         </message>
     </context>
     <context>
@@ -1375,18 +1405,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n valor continuado con líneas CONC o CONT superaba %1 caracteres y se cortó ahí (está en la línea %2).</numerusform>
+                <numerusform>%n valores continuados con líneas CONC o CONT superaban %1 caracteres y se cortaron ahí (el primero está en la línea %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>supera %1 MB: demasiado grande para importarlo.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>Se detuvo la importación.</translation>
         </message>
     </context>
     <context>
@@ -1423,38 +1453,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Nacimiento: escribe un año como 1901 o una fecha como 12 MAR 1901</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>Defunción: escribe un año como 1975 o una fecha como 3 JUN 1975</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>La defunción no puede ser anterior al nacimiento</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Años de vida</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>Años de vida de %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>Nacimiento</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>Defunción</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Un año como 1901 o una fecha como 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2023,7 +2053,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes del árbol</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2031,11 +2061,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>Menú del recuadro</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>Años de vida…</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2127,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>no es un archivo normal</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>no se encontró un nombre de archivo libre</translation>
         </message>
     </context>
     <context>

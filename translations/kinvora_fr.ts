@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 page</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 pages</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 pages</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>Non imprimé</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>Pages</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>L'arbre sur une page, ou en affiche sur plusieurs pages avec traits de coupe</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Réglages de l'arbre</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>Noms complets</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>Les légendes passent sur deux lignes avant d'être coupées</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Années de vie</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>Années de naissance et de décès sous les noms, si connues</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>Boutons photo dans les images</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>Les cases vides montrent l'icône d'ajout de photo dans l'aperçu et les images enregistrées ou partagées</translation>
         </message>
         <message>
             <source>Done</source>
@@ -649,7 +649,29 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>Utilisation :
+  kinvora-tree scene FAMILY.json
+      Affiche les vues de l'arbre en JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Dessine l'arbre sur son fond dans OUT : PNG, SVG ou PDF selon l'extension
+      de OUT, à la taille de l'arbre multipliée par N (1 par défaut).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Met l'arbre en page sur papier en PDF : ajusté à une page SIZE (A4, A3 ou
+      Letter ; paysage pour un arbre plus large que haut), ou avec --poster
+      réparti sur C x R pages (de 1 à 10 chacune) qui se chevauchent de 10 mm,
+      avec traits de coupe.
+  render accepte aussi les réglages de l'arbre, prioritaires sur le fichier :
+      --full-names        légendes sur deux lignes avant d'être coupées
+      --life-years        années de naissance et de décès sous les noms
+      --no-photo-buttons  cases vides sans l'icône d'ajout de photo
+      --short-names, --no-life-years, --photo-buttons  les contraires
+%1  kinvora-tree --help | --version
+
+FAMILY.json peut valoir - pour lire la famille depuis l'entrée standard.
+
+Code de sortie : 0 terminé, 2 fichier famille ou commande non valide, 1 un
+fichier n'a pas pu être lu ou écrit.
+</translation>
         </message>
     </context>
     <context>
@@ -841,11 +863,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>« %1 » doit être une année ou une date, comme 1901 ou "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>« settings » doit valoir {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1158,7 +1180,15 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Écrit le fichier famille d'une personne d'un fichier GEDCOM (sortie
+      standard sans -o) ; la personne est un ID (@I1@ ou I1) ou un nom exact,
+      par défaut la personne principale du fichier ou la première.
+      --life-years écrit aussi les années de naissance et de décès de chaque
+      personne ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Écrit un fichier famille en GEDCOM 5.5.1, en UTF-8.
+</translation>
         </message>
     </context>
     <context>
@@ -1259,15 +1289,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>L'arbre montre %1 des %2 frères et sœurs du père ; omis : %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>L'arbre montre %1 des %2 frères et sœurs de la mère ; omis : %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>L'arbre montre %1 des %2 enfants de %3 ; omis : %4.</translation>
         </message>
     </context>
     <context>
@@ -1375,18 +1405,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n valeur prolongée par des lignes CONC ou CONT dépassait %1 caractères et a été coupée là (à la ligne %2).</numerusform>
+                <numerusform>%n valeurs prolongées par des lignes CONC ou CONT dépassaient %1 caractères et ont été coupées là (la première est à la ligne %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>dépasse %1 Mo : trop gros pour être importé.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>L'importation a été interrompue.</translation>
         </message>
     </context>
     <context>
@@ -1423,38 +1453,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Naissance : saisissez une année comme 1901 ou une date comme 12 MAR 1901</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>Décès : saisissez une année comme 1975 ou une date comme 3 JUN 1975</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>Le décès ne peut pas précéder la naissance</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Années de vie</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>Années de vie de %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>Naissance</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>Décès</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Une année comme 1901 ou une date comme 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2023,7 +2053,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Réglages de l'arbre</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2031,11 +2061,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>Menu de la case</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>Années de vie…</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2127,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>ce n'est pas un fichier ordinaire</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>aucun nom de fichier libre n'a été trouvé</translation>
         </message>
     </context>
     <context>

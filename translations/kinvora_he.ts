@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>דף אחד</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 דפים</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 דפים</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>לא הודפס</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>דפים</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>העץ על דף אחד, או כפוסטר על כמה דפים עם סימני חיתוך</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>הגדרות העץ</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>שמות מלאים</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>הכיתובים עוברים לשתי שורות לפני שהם נחתכים</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>שנות חיים</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>שנות לידה ופטירה מתחת לשמות, כשהן ידועות</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>כפתורי תמונה בתמונות</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>תיבות ריקות מציגות את סמל הוספת התמונה בתצוגה המקדימה ובתמונות שנשמרו או שותפו</translation>
         </message>
         <message>
             <source>Done</source>
@@ -648,7 +648,28 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>שימוש:
+  kinvora-tree scene FAMILY.json
+      מדפיס את התצוגות של העץ כ-JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      מצייר את העץ על הרקע שלו לתוך OUT: PNG, SVG או PDF לפי הסיומת של OUT,
+      בגודל העץ כפול N (ברירת מחדל 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      מסדר את העץ על נייר כ-PDF: מותאם לדף SIZE אחד (A4, A3 או Letter; לרוחב
+      לעץ שרחב מגובהו), או עם --poster פרוס על C x R דפים (כל אחד 1 עד 10)
+      עם חפיפה של 10 מ"מ וסימני חיתוך.
+  render מקבל גם את הגדרות העץ, הגוברות על אלה שבקובץ המשפחה:
+      --full-names        כיתובים עוברים לשתי שורות לפני שהם נחתכים
+      --life-years        שנות לידה ופטירה מתחת לשמות
+      --no-photo-buttons  תיבות ריקות פשוטות, בלי סמל הוספת התמונה
+      --short-names, --no-life-years, --photo-buttons  ההפך
+%1  kinvora-tree --help | --version
+
+FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט התקני.
+
+מצב יציאה: 0 הושלם, 2 קובץ משפחה או פקודה לא תקינים, 1 לא ניתן היה לקרוא או
+לכתוב קובץ.
+</translation>
         </message>
     </context>
     <context>
@@ -840,11 +861,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>"%1" חייב להיות שנה או תאריך, כמו 1901 או "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>"settings" חייב להיות {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1157,7 +1178,14 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      כותב את קובץ המשפחה של אדם אחד מקובץ GEDCOM (לפלט התקני ללא -o);
+      האדם הוא מזהה (@I1@ או I1) או שם מדויק, כברירת מחדל האדם הראשי של
+      הקובץ או הראשון בו. --life-years כותב גם את שנות הלידה והפטירה של
+      כל אדם ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      כותב קובץ משפחה כ-GEDCOM 5.5.1 ב-UTF-8.
+</translation>
         </message>
     </context>
     <context>
@@ -1258,15 +1286,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>העץ מציג %1 מתוך %2 האחים והאחיות של האב; הושמטו: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>העץ מציג %1 מתוך %2 האחים והאחיות של האם; הושמטו: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>העץ מציג %1 מתוך %2 הילדים של %3; הושמטו: %4.</translation>
         </message>
     </context>
     <context>
@@ -1374,18 +1402,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>ערך אחד עם שורות המשך CONC או CONT חרג מ-%1 תווים ונחתך שם (בשורה %2).</numerusform>
+                <numerusform>%n ערכים עם שורות המשך CONC או CONT חרגו מ-%1 תווים ונחתכו שם (הראשון בשורה %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>גדול מ-%1 MB: גדול מדי לייבוא.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>הייבוא הופסק.</translation>
         </message>
     </context>
     <context>
@@ -1422,38 +1450,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>לידה: הזינו שנה כמו 1901 או תאריך כמו 12 MAR 1901</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>פטירה: הזינו שנה כמו 1975 או תאריך כמו 3 JUN 1975</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>הפטירה לא יכולה להיות לפני הלידה</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>שנות חיים</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>שנות החיים של %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>לידה</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>פטירה</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>שנה כמו 1901 או תאריך כמו 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2022,7 +2050,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>הגדרות העץ</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2030,11 +2058,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>תפריט התיבה</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>שנות חיים…</translation>
         </message>
     </context>
     <context>
@@ -2096,11 +2124,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>אינו קובץ רגיל</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>לא נמצא שם קובץ פנוי</translation>
         </message>
     </context>
     <context>

@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 पेज</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 पेज</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 पेज</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>प्रिंट नहीं हुआ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>पेज</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष एक पेज पर, या कट मार्क के साथ कई पेजों पर पोस्टर के रूप में</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष सेटिंग्स</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>पूरे नाम</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>कैप्शन कटने से पहले दो पंक्तियों तक फैलते हैं</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>जन्म–मृत्यु वर्ष</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>नामों के नीचे जन्म और मृत्यु वर्ष, जहाँ ज्ञात हों</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>चित्रों में फ़ोटो बटन</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>खाली बॉक्स पूर्वावलोकन और सहेजे व शेयर किए गए चित्रों में फ़ोटो जोड़ने का आइकन दिखाते हैं</translation>
         </message>
         <message>
             <source>Done</source>
@@ -648,7 +648,28 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>उपयोग:
+  kinvora-tree scene FAMILY.json
+      वंश वृक्ष के व्यू JSON के रूप में दिखाएँ।
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      वंश वृक्ष को उसकी पृष्ठभूमि पर OUT में बनाएँ: OUT के एक्सटेंशन के अनुसार
+      PNG, SVG या PDF, वंश वृक्ष के आकार का N गुना (डिफ़ॉल्ट 1)।
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      वंश वृक्ष को कागज़ पर PDF के रूप में रखें: एक SIZE पेज में फ़िट (A4, A3 या
+      Letter; ऊँचाई से चौड़े वंश वृक्ष के लिए लैंडस्केप), या --poster से C x R
+      पेजों पर फैला हुआ (हर एक 1 से 10), 10 mm ओवरलैप और कट मार्क के साथ।
+  render वंश वृक्ष की सेटिंग्स भी लेता है, जो परिवार फ़ाइल की सेटिंग्स से ऊपर हैं:
+      --full-names        कैप्शन कटने से पहले दो पंक्तियों तक फैलते हैं
+      --life-years        नामों के नीचे जन्म और मृत्यु वर्ष
+      --no-photo-buttons  खाली बॉक्स सादे, फ़ोटो जोड़ने के आइकन के बिना
+      --short-names, --no-life-years, --photo-buttons  इनके उलट
+%1  kinvora-tree --help | --version
+
+मानक इनपुट से परिवार पढ़ने के लिए FAMILY.json की जगह - दिया जा सकता है।
+
+एग्ज़िट स्थिति: 0 पूरा, 2 अमान्य परिवार फ़ाइल या कमांड, 1 कोई फ़ाइल पढ़ी या
+लिखी नहीं जा सकी।
+</translation>
         </message>
     </context>
     <context>
@@ -840,11 +861,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>"%1" एक वर्ष या तारीख होना चाहिए, जैसे 1901 या "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>"settings" {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...} होना चाहिए</translation>
         </message>
     </context>
     <context>
@@ -1157,7 +1178,14 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      GEDCOM फ़ाइल के एक व्यक्ति की परिवार फ़ाइल लिखें (-o के बिना मानक
+      आउटपुट पर); व्यक्ति एक ID (@I1@ या I1) या सटीक नाम है, डिफ़ॉल्ट रूप से
+      फ़ाइल का मुख्य व्यक्ति या पहला व्यक्ति। --life-years हर व्यक्ति के जन्म
+      और मृत्यु वर्ष ("born", "died") भी लिखता है।
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      परिवार फ़ाइल को UTF-8 में GEDCOM 5.5.1 के रूप में लिखें।
+</translation>
         </message>
     </context>
     <context>
@@ -1258,15 +1286,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष पिता के %2 भाई-बहनों में से %1 दिखाता है; छोड़े गए: %3।</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष माँ के %2 भाई-बहनों में से %1 दिखाता है; छोड़े गए: %3।</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष %3 की %2 संतानों में से %1 दिखाता है; छोड़ी गईं: %4।</translation>
         </message>
     </context>
     <context>
@@ -1374,18 +1402,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>CONC या CONT पंक्तियों से आगे बढ़ाया गया %n मान %1 अक्षरों से लंबा था और वहीं काट दिया गया (पंक्ति %2 पर)।</numerusform>
+                <numerusform>CONC या CONT पंक्तियों से आगे बढ़ाए गए %n मान %1 अक्षरों से लंबे थे और वहीं काट दिए गए (पहला पंक्ति %2 पर है)।</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>%1 MB से बड़ी है: आयात के लिए बहुत बड़ी।</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>आयात रोक दिया गया।</translation>
         </message>
     </context>
     <context>
@@ -1422,38 +1450,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>जन्म: 1901 जैसा वर्ष या 12 MAR 1901 जैसी तारीख दर्ज करें</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>मृत्यु: 1975 जैसा वर्ष या 3 JUN 1975 जैसी तारीख दर्ज करें</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>मृत्यु जन्म से पहले नहीं हो सकती</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>जन्म–मृत्यु वर्ष</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>%1 के जन्म–मृत्यु वर्ष</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>जन्म</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>मृत्यु</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>1901 जैसा वर्ष या 12 MAR 1901 जैसी तारीख</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2022,7 +2050,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>वंश वृक्ष सेटिंग्स</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2030,11 +2058,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>बॉक्स मेनू</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>जन्म–मृत्यु वर्ष…</translation>
         </message>
     </context>
     <context>
@@ -2096,11 +2124,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>यह सामान्य फ़ाइल नहीं है</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>कोई खाली फ़ाइल नाम नहीं मिला</translation>
         </message>
     </context>
     <context>

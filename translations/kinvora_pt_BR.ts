@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 página</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 páginas</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 páginas</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>Não impresso</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>Páginas</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>A árvore em uma página, ou como pôster em várias páginas com marcas de corte</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes da árvore</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>Nomes completos</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>As legendas ocupam duas linhas antes de serem cortadas</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Anos de vida</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>Anos de nascimento e falecimento sob os nomes, quando conhecidos</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>Botões de foto nas imagens</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>Caixas vazias mostram o ícone de adicionar foto na visualização e nas imagens salvas e compartilhadas</translation>
         </message>
         <message>
             <source>Done</source>
@@ -649,7 +649,29 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>Uso:
+  kinvora-tree scene FAMILY.json
+      Mostra as visualizações da árvore em JSON.
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      Desenha a árvore sobre o fundo em OUT: PNG, SVG ou PDF conforme a extensão
+      de OUT, no tamanho da árvore vezes N (padrão 1).
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      Dispõe a árvore em papel como PDF: ajustada a uma página SIZE (A4, A3 ou
+      Letter; paisagem para uma árvore mais larga que alta), ou com --poster
+      distribuída em C x R páginas (de 1 a 10 cada) com 10 mm de sobreposição
+      e marcas de corte.
+  render também aceita ajustes da árvore, que prevalecem sobre os do arquivo:
+      --full-names        legendas ocupam duas linhas antes de serem cortadas
+      --life-years        anos de nascimento e falecimento sob os nomes
+      --no-photo-buttons  caixas vazias simples, sem o ícone de adicionar foto
+      --short-names, --no-life-years, --photo-buttons  o contrário
+%1  kinvora-tree --help | --version
+
+FAMILY.json pode ser - para ler a família da entrada padrão.
+
+Status de saída: 0 concluído, 2 arquivo de família ou comando inválido, 1 não
+foi possível ler ou gravar um arquivo.
+</translation>
         </message>
     </context>
     <context>
@@ -841,11 +863,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>"%1" deve ser um ano ou uma data, como 1901 ou "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>"settings" deve ser {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1158,7 +1180,14 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      Grava o arquivo de família de uma pessoa de um arquivo GEDCOM (saída
+      padrão sem -o); a pessoa é um ID (@I1@ ou I1) ou um nome exato, por
+      padrão a pessoa principal do arquivo ou a primeira. --life-years também
+      grava os anos de nascimento e falecimento de cada pessoa ("born", "died").
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      Grava um arquivo de família como GEDCOM 5.5.1 em UTF-8.
+</translation>
         </message>
     </context>
     <context>
@@ -1259,15 +1288,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>A árvore mostra %1 dos %2 irmãos do pai; omitidos: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>A árvore mostra %1 dos %2 irmãos da mãe; omitidos: %3.</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>A árvore mostra %1 dos %2 filhos de %3; omitidos: %4.</translation>
         </message>
     </context>
     <context>
@@ -1375,18 +1404,18 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n valor continuado por linhas CONC ou CONT passou de %1 caracteres e foi cortado ali (está na linha %2).</numerusform>
+                <numerusform>%n valores continuados por linhas CONC ou CONT passaram de %1 caracteres e foram cortados ali (o primeiro está na linha %2).</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>tem mais de %1 MB: grande demais para importar.</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>A importação foi interrompida.</translation>
         </message>
     </context>
     <context>
@@ -1423,38 +1452,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Nascimento: digite um ano como 1901 ou uma data como 12 MAR 1901</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>Falecimento: digite um ano como 1975 ou uma data como 3 JUN 1975</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>O falecimento não pode ser antes do nascimento</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>Anos de vida</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>Anos de vida de %1</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>Nascimento</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>Falecimento</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>Um ano como 1901 ou uma data como 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2023,7 +2052,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes da árvore</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2031,11 +2060,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>Menu da caixa</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>Anos de vida…</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2126,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>não é um arquivo comum</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>não foi encontrado um nome de arquivo livre</translation>
         </message>
     </context>
     <context>

@@ -278,19 +278,19 @@
         </message>
         <message>
             <source>1 page</source>
-            <translation type="unfinished" />
+            <translation>1 页</translation>
         </message>
         <message>
             <source>2 × 2 pages</source>
-            <translation type="unfinished" />
+            <translation>2 × 2 页</translation>
         </message>
         <message>
             <source>3 × 3 pages</source>
-            <translation type="unfinished" />
+            <translation>3 × 3 页</translation>
         </message>
         <message>
             <source>Not Printed</source>
-            <translation type="unfinished" />
+            <translation>未打印</translation>
         </message>
         <message>
             <source>OK</source>
@@ -298,42 +298,42 @@
         </message>
         <message>
             <source>Pages</source>
-            <translation type="unfinished" />
+            <translation>页数</translation>
         </message>
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
-            <translation type="unfinished" />
+            <translation>家谱打印在一页上，或作为带裁切标记的多页海报</translation>
         </message>
     </context>
     <context>
         <name>ChartSettingsSheet</name>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>家谱设置</translation>
         </message>
         <message>
             <source>Full names</source>
-            <translation type="unfinished" />
+            <translation>完整姓名</translation>
         </message>
         <message>
             <source>Captions wrap to two lines before they are cut</source>
-            <translation type="unfinished" />
+            <translation>名字先折为两行，仍放不下时才截断</translation>
         </message>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>生卒年</translation>
         </message>
         <message>
             <source>Birth and death years under the names, where known</source>
-            <translation type="unfinished" />
+            <translation>在姓名下方显示已知的出生和去世年份</translation>
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation type="unfinished" />
+            <translation>图片中的照片按钮</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
-            <translation type="unfinished" />
+            <translation>空方框在预览以及保存和分享的图片中显示添加照片图标</translation>
         </message>
         <message>
             <source>Done</source>
@@ -648,7 +648,27 @@ FAMILY.json may be - to read the family from standard input.
 Exit status: 0 done, 2 invalid family file or command, 1 a file could not be
 read or written.
 </source>
-            <translation type="unfinished" />
+            <translation>用法：
+  kinvora-tree scene FAMILY.json
+      以 JSON 输出家谱的视图。
+  kinvora-tree render FAMILY.json -o OUT [--scale N]
+      将家谱连同背景绘制到 OUT：按 OUT 的扩展名输出 PNG、SVG 或 PDF，
+      尺寸为家谱大小乘以 N（默认 1）。
+  kinvora-tree render FAMILY.json -o OUT.pdf --paper SIZE [--poster CxR]
+      将家谱排版到纸张上输出为 PDF：适应一页 SIZE 纸（A4、A3 或 Letter；
+      家谱宽大于高时横向），或用 --poster 分布到 C x R 页（各 1 到 10），
+      页间重叠 10 mm，并带裁切标记。
+  render 还接受家谱设置，优先于家庭文件中保存的设置：
+      --full-names        名字先折为两行，仍放不下时才截断
+      --life-years        在姓名下方显示出生和去世年份
+      --no-photo-buttons  空方框不带添加照片图标，直接绘制
+      --short-names, --no-life-years, --photo-buttons  与上述相反
+%1  kinvora-tree --help | --version
+
+FAMILY.json 可为 -，表示从标准输入读取家庭。
+
+退出状态：0 完成，2 家庭文件或命令无效，1 无法读取或写入文件。
+</translation>
         </message>
     </context>
     <context>
@@ -840,11 +860,11 @@ read or written.
         </message>
         <message>
             <source>"%1" must be a year or a date, such as 1901 or "12 MAR 1901"</source>
-            <translation type="unfinished" />
+            <translation>“%1”必须是年份或日期，例如 1901 或 "12 MAR 1901"</translation>
         </message>
         <message>
             <source>"settings" must be {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</source>
-            <translation type="unfinished" />
+            <translation>“settings”必须是 {"full_names": ..., "life_years": ..., "photo_buttons_in_pictures": ...}</translation>
         </message>
     </context>
     <context>
@@ -1157,7 +1177,13 @@ The family menu's entry that opens the list of languages</extracomment>
   kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
       Write a family file as GEDCOM 5.5.1 in UTF-8.
 </source>
-            <translation type="unfinished" />
+            <translation>  kinvora-tree import FILE.ged [--person ID|NAME] [--life-years] [-o FAMILY.json]
+      输出 GEDCOM 文件中某个人的家庭文件（无 -o 时输出到标准输出）；
+      该人为 ID（@I1@ 或 I1）或准确姓名，默认为文件的主人物或第一个人。
+      --life-years 还会写入每个人的出生和去世年份（"born"、"died"）。
+  kinvora-tree export-gedcom FAMILY.json [-o FILE.ged]
+      将家庭文件写为 UTF-8 编码的 GEDCOM 5.5.1。
+</translation>
         </message>
     </context>
     <context>
@@ -1257,15 +1283,15 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>The chart draws %1 of the father's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>家谱显示了父亲 %2 位兄弟姐妹中的 %1 位；略去：%3。</translation>
         </message>
         <message>
             <source>The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.</source>
-            <translation type="unfinished" />
+            <translation>家谱显示了母亲 %2 位兄弟姐妹中的 %1 位；略去：%3。</translation>
         </message>
         <message>
             <source>The chart draws %1 of the %2 children of %3; left out: %4.</source>
-            <translation type="unfinished" />
+            <translation>家谱显示了%3的 %2 个子女中的 %1 个；略去：%4。</translation>
         </message>
     </context>
     <context>
@@ -1369,17 +1395,17 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message numerus="yes">
             <source>%n value(s) continued by CONC or CONT lines ran past %1 characters and were cut there (the first is on line %2).</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>有 %n 个由 CONC 或 CONT 行续接的值超过 %1 个字符，已在该处截断（第一个在第 %2 行）。</numerusform>
             </translation>
         </message>
         <message>
             <source>is larger than %1 MB: too large to import.</source>
-            <translation type="unfinished" />
+            <translation>大于 %1 MB：过大，无法导入。</translation>
         </message>
         <message>
             <source>The import was stopped.</source>
-            <translation type="unfinished" />
+            <translation>导入已停止。</translation>
         </message>
     </context>
     <context>
@@ -1416,38 +1442,38 @@ The family menu's entry that opens the list of languages</extracomment>
         <name>LifeYears</name>
         <message>
             <source>Born: enter a year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>出生：请输入年份（如 1901）或日期（如 12 MAR 1901）</translation>
         </message>
         <message>
             <source>Died: enter a year such as 1975, or a date such as 3 JUN 1975</source>
-            <translation type="unfinished" />
+            <translation>去世：请输入年份（如 1975）或日期（如 3 JUN 1975）</translation>
         </message>
         <message>
             <source>Died cannot be before Born</source>
-            <translation type="unfinished" />
+            <translation>去世时间不能早于出生时间</translation>
         </message>
     </context>
     <context>
         <name>LifeYearsSheet</name>
         <message>
             <source>Life years</source>
-            <translation type="unfinished" />
+            <translation>生卒年</translation>
         </message>
         <message>
             <source>Life years of %1</source>
-            <translation type="unfinished" />
+            <translation>%1 的生卒年</translation>
         </message>
         <message>
             <source>Born</source>
-            <translation type="unfinished" />
+            <translation>出生</translation>
         </message>
         <message>
             <source>Died</source>
-            <translation type="unfinished" />
+            <translation>去世</translation>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation type="unfinished" />
+            <translation>年份（如 1901）或日期（如 12 MAR 1901）</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2015,7 +2041,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Chart settings</source>
-            <translation type="unfinished" />
+            <translation>家谱设置</translation>
         </message>
         <message>
             <source>Print…</source>
@@ -2023,11 +2049,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>Box menu</source>
-            <translation type="unfinished" />
+            <translation>方框菜单</translation>
         </message>
         <message>
             <source>Life years…</source>
-            <translation type="unfinished" />
+            <translation>生卒年…</translation>
         </message>
     </context>
     <context>
@@ -2089,11 +2115,11 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>it is not a regular file</source>
-            <translation type="unfinished" />
+            <translation>不是普通文件</translation>
         </message>
         <message>
             <source>no free file name was found</source>
-            <translation type="unfinished" />
+            <translation>找不到可用的文件名</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,8 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -24,4 +26,13 @@ void answerLater(const QFuture<T>& future, QObject* context, Handler handler)
         });
     // The watcher posts even an ended future's answer as an event.
     watcher->setFuture(future);
+}
+
+// The app's one way of doing slow work off the main thread: `work` runs on the
+// application's pool (which the app waits for before it ends, so a write under way
+// at quit is finished) and its result reaches `handler` as answerLater says.
+template <class Work, class Handler>
+void runLater(Work work, QObject* context, Handler handler)
+{
+    answerLater(QtConcurrent::run(QThreadPool::globalInstance(), std::move(work)), context, std::move(handler));
 }

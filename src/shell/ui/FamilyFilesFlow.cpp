@@ -4,6 +4,7 @@
 #include "entry/ui/FirstViewController.h"
 #include "platform/FilePicker.h"
 #include "platform/Notice.h"
+#include "platform/services/LaterAnswer.h"
 #include "shell/FamilyKeeper.h"
 #include "shell/FamilyStore.h"
 #include "shell/KeptFamily.h"
@@ -12,8 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
+
+#include <atomic>
 
 FamilyFilesFlow::FamilyFilesFlow(
     FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper)
@@ -163,16 +164,22 @@ void FamilyFilesFlow::openFamily()
         = FilePicker::current().openFile(m_form, tr("Open family"), tr("Family files (*.json)"));
     if (path.isEmpty())
         return;
-    Result<FamilyDocument, FamilyFileError> opened = FamilyStore::open(path);
-    if (!opened) {
-        // The forms' own messages, as the forms show them.
-        if (opened.error().kind == FamilyFileError::Kind::Invalid)
-            m_form->presentAlert(QStringLiteral("Alert"), opened.error().message, QStringLiteral("ok"));
-        else
-            alert(opened.error().message);
-        return;
-    }
-    fill(*opened, {});
+    // Every photo is decoded on the way in: off the main thread.
+    runLater([path] { return FamilyStore::open(path); }, this,
+        [this](const Result<FamilyDocument, FamilyFileError>& opened) {
+            if (!m_form)
+                return;
+            if (!opened) {
+                // The forms' own messages, as the forms show them.
+                if (opened.error().kind == FamilyFileError::Kind::Invalid)
+                    m_form->presentAlert(QStringLiteral("Alert"), opened.error().message, QStringLiteral("ok"));
+                else
+                    alert(opened.error().message);
+            } else {
+                fill(*opened, {});
+            }
+            emit familyOpened(opened.ok());
+        });
 }
 
 void FamilyFilesFlow::openRecentFamily(const QString& id)
@@ -218,23 +225,15 @@ void FamilyFilesFlow::exportGedcom()
 
 void FamilyFilesFlow::writeInBackground(const QString& path, std::function<Result<void>()> write)
 {
-    // Photos make a family file slow to write: off the main thread, on the pool the
-    // application waits for before it ends, so a save under way at quit is finished.
-    QPointer<FamilyFilesFlow> self(this);
-    QThreadPool::globalInstance()->start([self, path, write = std::move(write)] {
-        const Result<void> written = write();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, path, written] {
-                if (!self || !self->m_form)
-                    return;
-                if (written)
-                    Notice::show(self->m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
-                else
-                    self->alert(written.error());
-                emit self->fileWritten(written.ok());
-            },
-            Qt::QueuedConnection);
+    // Photos make a family file slow to write.
+    runLater(std::move(write), this, [this, path](const Result<void>& written) {
+        if (!m_form)
+            return;
+        if (written)
+            Notice::show(m_form, tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+        else
+            alert(written.error());
+        emit fileWritten(written.ok());
     });
 }
 
@@ -246,54 +245,71 @@ void FamilyFilesFlow::importGedcom()
         m_form, tr("Import GEDCOM"), tr("GEDCOM files (*.ged *.GED *.gedcom)"));
     if (path.isEmpty())
         return;
-    // The list opens at once and shows the file being read; large trees take a
-    // moment, read off the main thread, and the answer comes back on it.
+    // The list opens at once and shows how much of the file is read; large trees
+    // take a while, read off the main thread, and the answer comes back on it.
     auto* people = new GedcomPeopleViewController(QFileInfo(path).fileName());
     m_people = people;
     const QDir folder = QFileInfo(path).absoluteDir();
     auto data = std::make_shared<std::shared_ptr<const GedcomData>>();
-    connect(people, &GedcomPeopleViewController::cancelled, this,
-        [this] { m_form->dismissViewController(true); });
-    connect(people, &GedcomPeopleViewController::personChosen, this, [this, data, folder](qsizetype person) {
-        FamilyStore::GedcomFamily family = FamilyStore::fromGedcom(**data, person, folder);
+    // Cancelling stops the read at its next report.
+    auto stopped = std::make_shared<std::atomic_bool>(false);
+    connect(people, &GedcomPeopleViewController::cancelled, this, [this, stopped] {
+        stopped->store(true);
         m_form->dismissViewController(true);
-        fill(family.document, {});
-        if (!family.notes.isEmpty())
-            m_form->presentAlert(tr("Imported"), family.notes.join(QStringLiteral("\n\n")), tr("OK"));
+    });
+    connect(people, &GedcomPeopleViewController::personChosen, this, [this, data, folder](qsizetype person) {
+        // The person's photos are decoded on the way in: off the main thread.
+        runLater([data, person, folder] { return FamilyStore::fromGedcom(**data, person, folder); }, this,
+            [this](const FamilyStore::GedcomFamily& family) {
+                if (!m_form)
+                    return;
+                m_form->dismissViewController(true);
+                fill(family.document, {});
+                if (!family.notes.isEmpty())
+                    m_form->presentAlert(tr("Imported"), family.notes.join(QStringLiteral("\n\n")), tr("OK"));
+                emit gedcomImported();
+            });
     });
     m_form->presentViewController(people, true);
 
     m_reading = true;
-    QPointer<FamilyFilesFlow> self(this);
-    QThread* reader = QThread::create([self, path, data] {
-        auto read = std::make_shared<GedcomReadResult>(GedcomReader::read(path));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, read, data] {
-                if (self)
-                    self->showPeople(*read, data);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    reader->start();
+    QPointer<GedcomPeopleViewController> list(people);
+    auto reported = std::make_shared<std::atomic_int>(-1);
+    auto progress = [list, stopped, reported](double fraction) {
+        const int percent = int(fraction * 100);
+        // One report a percent reaches the screen.
+        if (reported->exchange(percent) != percent) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [list, percent] {
+                    if (list)
+                        list->setProgress(percent);
+                },
+                Qt::QueuedConnection);
+        }
+        return !stopped->load();
+    };
+    runLater([path, progress] { return std::make_shared<GedcomReadResult>(GedcomReader::read(path, progress)); },
+        this, [this, data, stopped](const std::shared_ptr<GedcomReadResult>& read) {
+            m_reading = false;
+            if (!stopped->load())
+                showPeople(*read, data);
+            emit gedcomRead();
+        });
 }
 
-void FamilyFilesFlow::showPeople(
-    const GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data)
+void FamilyFilesFlow::showPeople(GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data)
 {
-    m_reading = false;
     if (!m_form)
         return;
     if (!read) {
         if (m_people && m_form->presentedViewController() == m_people)
             m_form->dismissViewController(false);
         alert(read.error().message);
-        emit gedcomRead();
         return;
     }
-    *data = std::make_shared<const GedcomData>(*read);
+    // Moved, not copied: a large tree is held once.
+    *data = std::make_shared<const GedcomData>(std::move(*read));
     if (m_people)
         m_people->setPeople(*data);
-    emit gedcomRead();
 }

@@ -43,6 +43,10 @@ signals:
     void keptFamilyRestored(bool restored);
     // "Save family…" or "Export GEDCOM…" finished writing (or failed, and said why).
     void fileWritten(bool written);
+    // "Open family…" read its file (or could not, and said why).
+    void familyOpened(bool opened);
+    // The person chosen after an import fills the forms.
+    void gedcomImported();
 
 private:
     void newFamily();
@@ -54,8 +58,7 @@ private:
     void writeInBackground(const QString& path, std::function<Result<void>()> write);
     void keepForm();
     void updateRecentMenu();
-    void showPeople(
-        const GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data);
+    void showPeople(GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data);
     // Shows a family in the forms; `id` is the kept family it continues, empty for a new one.
     void fill(const FamilyDocument& document, const QString& id);
     void restoreInto(const QString& id);

@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -101,20 +103,35 @@ void GedcomPeopleViewController::viewDidLoad()
     auto* label = new QLabel(tr("Reading %1…").arg(m_fileName), m_reading);
     label->setFont(Theme::secondaryFont());
     label->setWordWrap(true);
-    auto* busy = new QProgressBar(m_reading);
-    busy->setRange(0, 0);
-    busy->setAccessibleName(tr("Reading the file"));
-    busy->setTextVisible(false);
+    // Busy until the first report, then how much of the file is read.
+    m_progress = new QProgressBar(m_reading);
+    m_progress->setRange(0, 0);
+    m_progress->setAccessibleName(tr("Reading the file"));
+    m_progress->setTextVisible(false);
     readingLayout->addWidget(label);
-    readingLayout->addWidget(busy);
+    readingLayout->addWidget(m_progress);
     readingLayout->addStretch(1);
     layout->addWidget(m_reading, 1);
     layout->addWidget(m_list, 1);
     m_list->hide();
     m_search->setEnabled(false);
+    if (m_percent >= 0)
+        setProgress(m_percent);
     if (m_data)
         setPeople(m_data);
 }
+
+void GedcomPeopleViewController::setProgress(int percent)
+{
+    m_percent = std::clamp(percent, 0, 100);
+    if (!m_progress)
+        return; // shown when the view loads
+    m_progress->setRange(0, 100);
+    m_progress->setTextVisible(true);
+    m_progress->setValue(m_percent);
+}
+
+int GedcomPeopleViewController::progress() const { return m_percent; }
 
 void GedcomPeopleViewController::setPeople(std::shared_ptr<const GedcomData> data)
 {

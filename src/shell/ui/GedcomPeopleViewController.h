@@ -15,6 +15,8 @@ class QStandardItemModel;
 // The people of an imported GEDCOM file, searchable by name or years; the person
 // chosen is the one whose family fills the forms. It opens at once, showing that
 // the file is being read, and lists the people when they arrive.
+class QProgressBar;
+
 class GedcomPeopleViewController : public ViewController {
     Q_OBJECT
 public:
@@ -23,6 +25,10 @@ public:
     void viewDidLoad() override;
     void setPeople(std::shared_ptr<const GedcomData> data);
     bool isReading() const { return !m_data; }
+    // How much of the file is read, 0 to 100 (-1 before the first report); the bar
+    // shows it as a percentage.
+    void setProgress(int percent);
+    int progress() const;
 
     QLineEdit* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
@@ -39,6 +45,8 @@ private:
     QString m_fileName;
     std::shared_ptr<const GedcomData> m_data;
     QPointer<QWidget> m_reading;
+    QPointer<QProgressBar> m_progress;
+    int m_percent = -1;
     QPointer<QLineEdit> m_search;
     QPointer<QListView> m_list;
     QStandardItemModel* m_model = nullptr;

@@ -81,6 +81,16 @@ protected:
         ASSERT_TRUE(arrived(written)) << entry.toStdString();
     }
 
+    // A family file is read off the main thread: wait for its answer.
+    void openAndWait()
+    {
+        FamilyFilesFlow* flow = app.form()->findChild<FamilyFilesFlow*>();
+        QSignalSpy opened(flow, &FamilyFilesFlow::familyOpened);
+        choose(QStringLiteral("Open family…"));
+        ASSERT_TRUE(arrived(opened));
+        settle();
+    }
+
     // The signal may already have come while choose() let events run (a small file
     // is read at once); waiting would then wait for a second one.
     static bool arrived(QSignalSpy& spy) { return !spy.isEmpty() || spy.wait(20000); }
@@ -129,7 +139,7 @@ TEST_F(FamilyMenuTest, SaveThenOpenGivesTheSameFamilyWithItsPhotos)
     EXPECT_TRUE(names()[K::selfRow].isEmpty());
 
     files.answer(path);
-    choose(QStringLiteral("Open family…"));
+    openAndWait();
     EXPECT_EQ(names()[K::selfRow], QStringLiteral("Asha"));
     EXPECT_EQ(names()[K::motherRow], QStringLiteral("Meera"));
 }
@@ -138,7 +148,7 @@ TEST_F(FamilyMenuTest, AnInvalidFileIsRefusedWithTheFormsMessageAndChangesNothin
 {
     app.type(K::selfRow, QStringLiteral("kept"));
     files.answer(write(QStringLiteral("bad.json"), R"({"self": "A", "grandfather": "G"})"));
-    choose(QStringLiteral("Open family…"));
+    openAndWait();
     EXPECT_EQ(app.alerts().lastMessage(), QStringLiteral("Father is required,if grand father is filled"));
     EXPECT_EQ(app.alerts().alerts().last().title, QStringLiteral("Alert"));
     EXPECT_EQ(names()[K::selfRow], QStringLiteral("Kept"));
@@ -163,6 +173,7 @@ TEST_F(FamilyMenuTest, ImportShowsASearchableListAndTheChosenPersonFillsTheForms
     settle();
     GedcomPeopleViewController* people = flow->peopleList();
     ASSERT_TRUE(people);
+    EXPECT_EQ(people->progress(), 100) << "the bar went to the end of the file";
     QLineEdit* search = named<QLineEdit>(app.window(), QStringLiteral("Search people"));
     ASSERT_TRUE(search);
     EXPECT_EQ(people->visibleCount(), 3010);
@@ -172,7 +183,9 @@ TEST_F(FamilyMenuTest, ImportShowsASearchableListAndTheChosenPersonFillsTheForms
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->model()->index(0, 0).data().toString().startsWith(
         QStringLiteral("Edward_VII Wettin  1841–1910")));
+    QSignalSpy imported(flow, &FamilyFilesFlow::gedcomImported);
     QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(arrived(imported));
     settle();
     EXPECT_EQ(names()[K::selfRow], QStringLiteral("Edward_VII Wettin"));
     EXPECT_EQ(names()[K::motherRow], QStringLiteral("Victoria Hanover"));
@@ -487,7 +500,9 @@ TEST(KeptFamilyFlowOnce, AFamilyOpenedFromAFileIsKeptApartFromTheOneBefore)
     session.form.familyMenu()->saveFamilyRequested();
     ASSERT_TRUE(written.wait(20000));
     files.answer(saved);
+    QSignalSpy opened(session.flow, &FamilyFilesFlow::familyOpened);
     session.form.familyMenu()->openFamilyRequested();
+    ASSERT_TRUE(opened.wait(20000));
     ASSERT_TRUE(alerts.alerts().isEmpty()) << alerts.lastMessage().toStdString();
     EXPECT_EQ(session.keeper.recent().size(), 1) << "opening alone keeps nothing";
     FamilyRecord changed = session.form.record();
