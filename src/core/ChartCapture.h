@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PixelBudget.h"
 #include "core/ChartScene.h"
 
 #include <QImage>
@@ -20,8 +21,8 @@ struct ChartCapture {
 
     // A capture larger than this is drawn at the largest scale that fits, so a
     // chart of thousands of people costs at most a few hundred megabytes.
-    static constexpr qint64 maxPixels = 64'000'000;
-    static constexpr int maxSide = 32'767;
+    static constexpr qint64 maxPixels = PixelBudget::maxPixels;
+    static constexpr int maxSide = PixelBudget::maxSide;
 
     // The scale a content of this size is captured at.
     static double scaleFor(const QSizeF& contentSize);

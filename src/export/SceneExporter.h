@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PixelBudget.h"
 #include "core/ChartScene.h"
 #include "core/Result.h"
 #include "export/ExportFormat.h"
@@ -19,11 +20,10 @@ namespace SceneExporter {
 
 using Format = ExportFormat;
 
-// Raster outputs above this many pixels (at the requested scale), or with a side
-// longer than maxSide, are refused rather than drawn: a raster that size would
-// take hundreds of megabytes and seconds to encode. SVG and PDF have no limit.
-inline constexpr qint64 maxPixels = 64'000'000;
-inline constexpr int maxSide = 32'767;
+// Raster outputs past the pixel budget (at the requested scale) are refused rather
+// than drawn. SVG and PDF have no limit.
+using PixelBudget::maxPixels;
+using PixelBudget::maxSide;
 // The largest page side PDF readers accept, in points; larger charts are drawn
 // on a page scaled down to it (they are vectors, so nothing is lost).
 inline constexpr double maxPdfPageSide = 14'400;

@@ -646,7 +646,10 @@ class Steps:
         return [self.app.extents(a) for a in self.app.find_all(lambda r, n, d: n.startswith("Photo of "))]
 
     def chart_background(self, shot):
-        return chart_background(shot, self.chart_panel(), self.people_boxes())
+        # The Options menu, when open, covers part of the chart; its rows are not background.
+        menu = self.app.find("Options menu")
+        covered = list(self.people_boxes()) + ([self.app.extents(menu)] if menu is not None else [])
+        return chart_background(shot, self.chart_panel(), covered)
 
     def open_recent_families(self):
         """Family menu, then its Recent families submenu; the menu must be in the
