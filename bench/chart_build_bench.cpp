@@ -33,4 +33,3 @@ BENCHMARK(BM_BuildManySiblings)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -21,15 +21,16 @@ QByteArray peopleFile(int individuals)
     for (int p = 0; p < individuals; ++p) {
         const QByteArray id = QByteArray::number(p);
         out += "0 @I" + id + "@ INDI\n1 NAME Given" + id + " /Surnam\xC3\xA9" + QByteArray::number(p % 977)
-            + "/\n1 SEX " + (p % 2 ? "F" : "M") + "\n1 BIRT\n2 DATE " + QByteArray::number(1500 + p % 500) + "\n";
+            + "/\n1 SEX " + (p % 2 ? "F" : "M") + "\n1 BIRT\n2 DATE " + QByteArray::number(1500 + p % 500)
+            + "\n";
         if (p >= 2)
             out += "1 FAMC @F" + QByteArray::number((p - 2) / childrenPerFamily) + "@\n";
         if (p / 2 < families)
             out += "1 FAMS @F" + QByteArray::number(p / 2) + "@\n";
     }
     for (int f = 0; f < families; ++f) {
-        out += "0 @F" + QByteArray::number(f) + "@ FAM\n1 HUSB @I" + QByteArray::number(2 * f) + "@\n1 WIFE @I"
-            + QByteArray::number(2 * f + 1) + "@\n";
+        out += "0 @F" + QByteArray::number(f) + "@ FAM\n1 HUSB @I" + QByteArray::number(2 * f)
+            + "@\n1 WIFE @I" + QByteArray::number(2 * f + 1) + "@\n";
         for (int c = 0; c < childrenPerFamily; ++c) {
             const int child = 2 + f * childrenPerFamily + c;
             if (child < individuals)
@@ -43,7 +44,11 @@ QByteArray peopleFile(int individuals)
 QByteArray namesFile(int individuals, bool ansel)
 {
     QByteArray out = ansel ? "0 HEAD\n1 CHAR ANSEL\n" : "0 HEAD\n1 CHAR UTF-8\n";
-    const QByteArray name = ansel ? QByteArray("Ren\xE2" "e /Dvo\xE9r\xE2" "ak/") : QByteArray("Ren\xC3\xA9" "e /Dvo\xC5\x99\xC3\xA1k/");
+    const QByteArray name = ansel ? QByteArray("Ren\xE2"
+                                               "e /Dvo\xE9r\xE2"
+                                               "ak/")
+                                  : QByteArray("Ren\xC3\xA9"
+                                               "e /Dvo\xC5\x99\xC3\xA1k/");
     for (int p = 0; p < individuals; ++p)
         out += "0 @I" + QByteArray::number(p) + "@ INDI\n1 NAME " + name + "\n";
     return out + "0 TRLR\n";

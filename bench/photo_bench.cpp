@@ -1,7 +1,6 @@
 // What a photo costs: decoding and scaling a camera JPEG when it is chosen, the
 // step from the crop's "Choose" to the chart on screen, and painting a chart whose
 // every box has a photo.
-#include "support/fakes/FakeImagePickerController.h"
 #include "chart/ChartBuilder.h"
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"
@@ -10,6 +9,7 @@
 #include "core/ScenePainter.h"
 #include "platform/CropViewController.h"
 #include "support/BenchFamilies.h"
+#include "support/fakes/FakeImagePickerController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,8 +103,8 @@ TreeFrameViewController* largestFamilyChart()
 // the chart's screen has painted it.
 void BM_ChooseUntilShownOnChart(benchmark::State& state)
 {
-    const Result<DecodedPhoto> picture
-        = PhotoReader::decode(cameraJpeg(12), PhotoReadOptions { false, PhotoReader::cropSourceSide, nullptr });
+    const Result<DecodedPhoto> picture = PhotoReader::decode(
+        cameraJpeg(12), PhotoReadOptions { false, PhotoReader::cropSourceSide, nullptr });
     if (!picture) {
         state.SkipWithError(picture.error().toStdString().c_str());
         return;

@@ -1,9 +1,9 @@
 // Drawing the largest chart the forms allow versus encoding it as PNG: painting
 // must cost less than the encoding, which decides how long `render` takes.
 #include "chart/ChartBuilder.h"
+#include "core/ScenePainter.h"
 #include "export/PngEncoder.h"
 #include "export/SceneExporter.h"
-#include "core/ScenePainter.h"
 #include "shell/FamilyFile.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/PhoneScreen.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ChartModel.h"
 #include "chart/SceneCanvas.h"
+#include "core/PhoneScreen.h"
 
 #include <QSizeF>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/PhoneScreen.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/FamilyRecord.h"
 #include "core/MotherSide.h"
+#include "core/PhoneScreen.h"
 
 #include <QList>
 #include <QSizeF>

@@ -26,9 +26,12 @@ void applyChartExtent(ChartScene& scene)
         return;
     using namespace ChartGeometry;
     const bool singleColumn = left == right;
-    const double width = singleColumn ? right - left + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
-    scene.frame = QRectF(left - frameSideMargin, top - frameVerticalMargin, width, bottom - top + 2 * frameVerticalMargin);
+    const double width
+        = singleColumn ? right - left + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
+    scene.frame = QRectF(
+        left - frameSideMargin, top - frameVerticalMargin, width, bottom - top + 2 * frameVerticalMargin);
     scene.scrollviewHeight = bottom - top + scrollviewHeightMargin;
-    scene.scrollviewWidth = singleColumn ? std::abs(right - left) + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
+    scene.scrollviewWidth
+        = singleColumn ? std::abs(right - left) + singleColumnFrameWidth : right - left + 2 * frameSideMargin;
     scene.scrollContentSize = scene.frame.size();
 }

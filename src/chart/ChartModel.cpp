@@ -131,7 +131,10 @@ std::pair<qint64, qint64> ChartModel::sumBySide(qint64 (ChartModel::*perSibling)
     return { left, right };
 }
 
-void ChartModel::computeSides() { std::tie(fatherleft, fatherright) = sumBySide(&ChartModel::boxesOf); }
+void ChartModel::computeSides()
+{
+    std::tie(fatherleft, fatherright) = sumBySide(&ChartModel::boxesOf);
+}
 
 void ChartModel::computeCousinCounts()
 {

@@ -54,7 +54,8 @@ void FatherSiblingLayout::placeBoxes()
     ViewId before = father;
     for (qint64 k = 0; k < model.fatherleft; ++k) {
         const SceneView* q = canvas.view(before);
-        SceneView box = ChartBuildState::personBox(firstTag + ChartTag::leftUncleBox + k, leftPersons.value(k));
+        SceneView box
+            = ChartBuildState::personBox(firstTag + ChartTag::leftUncleBox + k, leftPersons.value(k));
         box.center = QPointF(q->center.x() - 2 * q->size.width(), q->center.y());
         before = canvas.addView(std::move(box));
         model.kinvoraTreeLevel2.append(firstTag + ChartTag::leftUncleBox + k);
@@ -67,7 +68,8 @@ void FatherSiblingLayout::placeBoxes()
     before = twoParents ? m_state.level2Boxes[1] : father;
     for (qint64 k = 0; k < model.fatherright; ++k) {
         const SceneView* q = canvas.view(before);
-        SceneView box = ChartBuildState::personBox(rightTag + ChartTag::rightUncleBox + k, rightPersons.value(k));
+        SceneView box
+            = ChartBuildState::personBox(rightTag + ChartTag::rightUncleBox + k, rightPersons.value(k));
         box.center = QPointF(q->center.x() + 2 * q->size.width(), q->center.y());
         before = canvas.addView(std::move(box));
         model.kinvoraTreeLevel2.append(rightTag + ChartTag::rightUncleBox + k);
@@ -98,10 +100,11 @@ void FatherSiblingLayout::connectBoxes()
             ++model.TMarried;
             if (own && spouse) {
                 const SceneView* coupleLeft = model.isLeftSide(j) ? spouse : own;
-                canvas.addConnector(QRectF(coupleLeft->center.x(), coupleLeft->center.y(), levelSpacing, lineWidth));
+                canvas.addConnector(
+                    QRectF(coupleLeft->center.x(), coupleLeft->center.y(), levelSpacing, lineWidth));
                 if (model.childOf(j) > 0) {
-                    canvas.addConnector(
-                        QRectF(coupleLeft->center.x() + boxSide, coupleLeft->center.y(), lineWidth, upLineLength));
+                    canvas.addConnector(QRectF(
+                        coupleLeft->center.x() + boxSide, coupleLeft->center.y(), lineWidth, upLineLength));
                 }
                 canvas.bringSubviewToFront(ownId);
                 canvas.bringSubviewToFront(spouseId);
@@ -114,7 +117,8 @@ void FatherSiblingLayout::connectBoxes()
     }
 
     const SceneView* father = m_state.box(m_state.level2Boxes, 0);
-    canvas.addConnector(QRectF(father->center.x(), father->center.y() - uncleUpLineLength, lineWidth, uncleUpLineLength));
+    canvas.addConnector(
+        QRectF(father->center.x(), father->center.y() - uncleUpLineLength, lineWidth, uncleUpLineLength));
     const SceneView* start = m_state.box(m_state.level2Boxes, firstBoxIndexOf(n >= 3 ? 1 : 0));
     const SceneView* end = n == 1 ? father : m_state.box(m_state.level2Boxes, firstBoxIndexOf(n - 1));
     if (!start || !end)
@@ -145,7 +149,8 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
     CousinGroup inner;
     CousinGroup outer;
     for (qint64 i = 0; i < count; ++i) {
-        const qint64 tag = firstLevel3Tag + (leftSide ? ChartTag::leftCousinBox : ChartTag::rightCousinBox) + i;
+        const qint64 tag
+            = firstLevel3Tag + (leftSide ? ChartTag::leftCousinBox : ChartTag::rightCousinBox) + i;
         const ViewId id = canvas.createView(ChartBuildState::personBox(tag, persons[i]));
         const ViewId previous = boxes.empty() ? noView : boxes.back();
         tags.append(tag);
@@ -164,11 +169,11 @@ void FatherSiblingLayout::placeCousins(bool leftSide)
         }
 
         const QPointF center = canvas.view(id)->center;
-        const ViewId button = canvas.createView(
-            ChartBuildState::photoButton(
+        const ViewId button = canvas.createView(ChartBuildState::photoButton(
             (leftSide ? ChartTag::leftCousinButton : ChartTag::rightCousinButton) + i, center, persons[i]));
         const ViewId label = canvas.addView(ChartBuildState::caption(center, names[i], persons[i]));
-        group.connectors.push_back(canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -upLineLength)));
+        group.connectors.push_back(
+            canvas.addConnector(QRectF(center.x(), center.y(), lineWidth, -upLineLength)));
         canvas.addSubview(id);
         canvas.addSubview(button);
         group.views.insert(group.views.end(), { label, id, button });
@@ -220,8 +225,8 @@ qsizetype FatherSiblingLayout::addGroupBar(const CousinGroup& group)
 {
     const SceneView* first = m_state.canvas.view(group.firstBox);
     const SceneView* last = m_state.canvas.view(group.lastBox);
-    return m_state.canvas.addConnector(
-        QRectF(first->center.x(), first->center.y() - upLineLength, last->center.x() - first->center.x(), lineWidth));
+    return m_state.canvas.addConnector(QRectF(first->center.x(), first->center.y() - upLineLength,
+        last->center.x() - first->center.x(), lineWidth));
 }
 
 void FatherSiblingLayout::separateOuterGroup(

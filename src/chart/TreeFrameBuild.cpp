@@ -4,8 +4,8 @@
 #include "chart/ChartGeometry.h"
 #include "chart/FatherSiblingLayout.h"
 #include "chart/SideSiblingLayout.h"
-#include "core/PersonKey.h"
 #include "core/MotherSide.h"
+#include "core/PersonKey.h"
 #include "core/RecordLayout.h"
 
 #include <algorithm>
@@ -418,7 +418,8 @@ void TreeFrameBuild::addLabelsAndButtons()
     const auto addRow = [this](int level, const std::vector<ViewId>& boxes, auto captionOf) {
         for (qint64 k = 0; k < qint64(boxes.size()); ++k) {
             const Caption caption = captionOf(k);
-            addLabelAndButton(boxes[size_t(k)], ChartTag::buttonOffsetOfLevel[level], caption.text, caption.person);
+            addLabelAndButton(
+                boxes[size_t(k)], ChartTag::buttonOffsetOfLevel[level], caption.text, caption.person);
         }
     };
     addRow(1, m_state.level1Boxes, [&](qint64 k) { return level1Caption(model, k); });
@@ -444,17 +445,20 @@ ViewId TreeFrameBuild::motherBox() const
 void TreeFrameBuild::layoutFatherSiblingsBesideMotherSide()
 {
     ChartModel& model = m_state.model;
-    const bool fatherDrawn = model.level2 >= 2 && !m_input.kinvoraArr.value(RecordLayout::fatherRow).isEmpty();
+    const bool fatherDrawn
+        = model.level2 >= 2 && !m_input.kinvoraArr.value(RecordLayout::fatherRow).isEmpty();
     if (!fatherDrawn)
         return;
-    const QList<SideSiblingLayout::Entry> entries
-        = SideSiblingLayout::entriesOf(model.fatherSibling, [](qsizetype j, qsizetype k) { return PersonKey::uncle(j, k); });
+    const QList<SideSiblingLayout::Entry> entries = SideSiblingLayout::entriesOf(
+        model.fatherSibling, [](qsizetype j, qsizetype k) { return PersonKey::uncle(j, k); });
     const ViewId father = m_state.level2Boxes.front();
     const qint64 fatherTag = model.kinvoraTreeLevel2.front();
     const qint64 firstLevel3Tag = model.kinvoraTreeLevel3.isEmpty() ? 0 : model.kinvoraTreeLevel3.front();
     SideSiblingLayout::Tags tags;
     tags.box = [fatherTag](qint64 k) { return fatherTag + ChartTag::leftUncleBox + k; };
-    tags.button = [fatherTag](qint64 k) { return fatherTag + ChartTag::leftUncleBox + k + ChartTag::buttonOffsetOfLevel[2]; };
+    tags.button = [fatherTag](qint64 k) {
+        return fatherTag + ChartTag::leftUncleBox + k + ChartTag::buttonOffsetOfLevel[2];
+    };
     tags.cousinBox = [firstLevel3Tag](qint64 i) { return firstLevel3Tag + ChartTag::leftCousinBox + i; };
     tags.cousinButton = [](qint64 i) { return ChartTag::leftCousinButton + i; };
     SideSiblingLayout::Placement placement;
@@ -468,7 +472,8 @@ void TreeFrameBuild::layoutFatherSiblingsBesideMotherSide()
     SceneCanvas& canvas = m_state.canvas;
     const QPointF f = canvas.view(father)->center;
     canvas.addConnector(QRectF(f.x(), f.y() - uncleUpLineLength, lineWidth, uncleUpLineLength));
-    canvas.addConnector(QRectF(placed.outermostOwnX, f.y() - uncleUpLineLength, f.x() - placed.outermostOwnX, lineWidth));
+    canvas.addConnector(
+        QRectF(placed.outermostOwnX, f.y() - uncleUpLineLength, f.x() - placed.outermostOwnX, lineWidth));
     // The user's generation moves down one level, as beside the father's siblings alone.
     model.fatherleft = 1;
     model.fatherright = 0;
@@ -503,16 +508,19 @@ void TreeFrameBuild::layoutMotherSide()
         for (qsizetype k = 0; k < parents.size(); ++k) {
             const qint64 which = parents[k].key == MaternalKey::grandFather() ? 1 : 2;
             const QPointF center(firstX + k * levelSpacing, parentsY);
-            SceneView box = ChartBuildState::personBox(ChartTag::maternalGrandParentBox + which, parents[k].key);
+            SceneView box
+                = ChartBuildState::personBox(ChartTag::maternalGrandParentBox + which, parents[k].key);
             box.center = center;
             canvas.addView(std::move(box));
-            canvas.addView(ChartBuildState::photoButton(ChartTag::maternalGrandParentButton + which, center, parents[k].key));
+            canvas.addView(ChartBuildState::photoButton(
+                ChartTag::maternalGrandParentButton + which, center, parents[k].key));
             canvas.addView(ChartBuildState::caption(center, parents[k].name, parents[k].key));
         }
         // As the father's parents: a bar from the first to the second (half a box for one)
         // and the line down from its middle.
         dropX = firstX + boxSide;
-        canvas.addConnector(QRectF(firstX, parentsY, parents.size() == 2 ? levelSpacing : boxSide, lineWidth));
+        canvas.addConnector(
+            QRectF(firstX, parentsY, parents.size() == 2 ? levelSpacing : boxSide, lineWidth));
         canvas.addConnector(QRectF(dropX, parentsY, lineWidth, barY - parentsY));
     }
 

@@ -19,7 +19,8 @@ private:
     void registerBoxes();
     void layoutLevel3();
     // A couple (or one person) centred a level above `below`; the second box's id, or noView.
-    ViewId placeCoupleAbove(const SceneView& below, SceneView& first, const std::vector<ViewId>& boxes, qint64 count);
+    ViewId placeCoupleAbove(
+        const SceneView& below, SceneView& first, const std::vector<ViewId>& boxes, qint64 count);
     void layoutParents();
     void layoutGrandparents();
     void layoutFatherSiblings();

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>

@@ -20,7 +20,8 @@ const char* const pictureTitles[] = { QT_TRANSLATE_NOOP("BackgroundCatalog", "Kr
     QT_TRANSLATE_NOOP("BackgroundCatalog", "Night"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Forest"),
     QT_TRANSLATE_NOOP("BackgroundCatalog", "Low poly"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Polka dots"),
     QT_TRANSLATE_NOOP("BackgroundCatalog", "Chevron"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Marble"),
-    QT_TRANSLATE_NOOP("BackgroundCatalog", "Mountains"), QT_TRANSLATE_NOOP("BackgroundCatalog", "Honeycomb") };
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Mountains"),
+    QT_TRANSLATE_NOOP("BackgroundCatalog", "Honeycomb") };
 static_assert(std::size(pictureTitles) == std::size(pictureStems));
 
 } // namespace

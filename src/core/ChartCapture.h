@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PixelBudget.h"
 #include "core/ChartScene.h"
+#include "core/PixelBudget.h"
 
 #include <QImage>
 #include <QMetaType>

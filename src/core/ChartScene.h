@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/PhoneScreen.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ChartSettings.h"
+#include "core/PhoneScreen.h"
 
 #include <QImage>
 #include <QPointF>

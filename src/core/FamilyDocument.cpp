@@ -42,7 +42,8 @@ FamilyDocument::Place entryPlace(const QStringList& entry, qsizetype index, bool
     if (index == RecordLayout::uncleNameIndex)
         return { maternal ? QStringLiteral("mother's sibling") : QStringLiteral("uncle"), {} };
     if (index == RecordLayout::uncleSpouseIndex && entry.size() > RecordLayout::uncleSpouseIndex)
-        return { maternal ? QStringLiteral("mother's sibling's spouse") : QStringLiteral("uncle's spouse"), entry[0] };
+        return { maternal ? QStringLiteral("mother's sibling's spouse") : QStringLiteral("uncle's spouse"),
+            entry[0] };
     if (index >= RecordLayout::firstCousinIndex && index < entry.size())
         return { maternal ? QStringLiteral("maternal cousin") : QStringLiteral("cousin"), entry[0] };
     return {};
@@ -74,7 +75,9 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
 {
     if (const MaternalKey::Parsed maternal = MaternalKey::parse(person); maternal.valid) {
         if (maternal.grandParent)
-            return { maternal.grandFather ? QStringLiteral("maternal grandfather") : QStringLiteral("maternal grandmother"), {} };
+            return { maternal.grandFather ? QStringLiteral("maternal grandfather")
+                                          : QStringLiteral("maternal grandmother"),
+                {} };
         if (maternal.sibling >= motherSide.siblings.size())
             return {};
         return entryPlace(motherSide.siblings[maternal.sibling], maternal.entryIndex, true);
@@ -91,7 +94,8 @@ FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
 
 bool FamilyDocument::isStillThere(const QString& name, const Place& place, const QString& person) const
 {
-    return !name.isEmpty() && name == nameOf(person) && (place.role.isEmpty() || place.role == placeOf(person).role);
+    return !name.isEmpty() && name == nameOf(person)
+        && (place.role.isEmpty() || place.role == placeOf(person).role);
 }
 
 void FamilyDocument::setPhoto(const QString& person, const QImage& image)
@@ -107,7 +111,7 @@ QImage FamilyDocument::photoOf(const QString& person) const
     return it->image;
 }
 
-template<typename T> void FamilyDocument::follow(QHash<QString, T>& byPerson) const
+template <typename T> void FamilyDocument::follow(QHash<QString, T>& byPerson) const
 {
     QHash<QString, T> kept;
     QList<T> moved;

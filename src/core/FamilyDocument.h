@@ -20,7 +20,8 @@ struct FamilyDocument {
     // "cousin" of the uncle or aunt named `uncle`, ...
     struct Place {
         QString role; // empty: the key names no one
-        QString uncle; // for an uncle's or aunt's spouse and children (either side): the uncle's or aunt's name
+        QString
+            uncle; // for an uncle's or aunt's spouse and children (either side): the uncle's or aunt's name
         bool operator==(const Place&) const = default;
     };
     struct Photo {
@@ -72,5 +73,5 @@ struct FamilyDocument {
 private:
     // The photo's (or dates') person is at `person` under the same name, in the same place.
     bool isStillThere(const QString& name, const Place& place, const QString& person) const;
-    template<typename T> void follow(QHash<QString, T>& byPerson) const;
+    template <typename T> void follow(QHash<QString, T>& byPerson) const;
 };

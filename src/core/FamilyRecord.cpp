@@ -96,9 +96,15 @@ bool FamilyRecord::invariantsHold() const
 
 namespace UncleEntry {
 
-QStringList make() { return QStringList(unmarriedUncleLength, QString()); }
+QStringList make()
+{
+    return QStringList(unmarriedUncleLength, QString());
+}
 
-bool isMarried(const QStringList& entry) { return entry.size() > unmarriedUncleLength; }
+bool isMarried(const QStringList& entry)
+{
+    return entry.size() > unmarriedUncleLength;
+}
 
 void toggleMarried(QStringList& entry)
 {

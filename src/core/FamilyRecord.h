@@ -31,7 +31,10 @@ struct FamilyRecord {
     qint64 spouseRow() const { return RecordLayout::spouseRow(sibling); }
     qint64 firstChildRow() const { return RecordLayout::firstChildRow(sibling); }
     qint64 buttonRow() const { return kinvoraVal.size() - 1; }
-    RecordLayout::Row rowAt(qint64 row) const { return RecordLayout::rowAt(row, sibling, child, kinvoraVal.size()); }
+    RecordLayout::Row rowAt(qint64 row) const
+    {
+        return RecordLayout::rowAt(row, sibling, child, kinvoraVal.size());
+    }
     bool isMarried() const { return child >= 1; }
 
     // Operations of the main form's buttons.

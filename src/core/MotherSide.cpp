@@ -18,12 +18,21 @@ namespace MaternalKey {
 
 namespace {
 // A function, not a global: keys may be made while other files' globals are being set up.
-QString prefix() { return QStringLiteral("maternal/"); }
+QString prefix()
+{
+    return QStringLiteral("maternal/");
+}
 }
 
-QString grandFather() { return prefix() + QStringLiteral("grandfather"); }
+QString grandFather()
+{
+    return prefix() + QStringLiteral("grandfather");
+}
 
-QString grandMother() { return prefix() + QStringLiteral("grandmother"); }
+QString grandMother()
+{
+    return prefix() + QStringLiteral("grandmother");
+}
 
 QString sibling(qsizetype siblingIndex, qsizetype entryIndex)
 {
@@ -36,7 +45,8 @@ Parsed parse(const QString& key)
     if (!key.startsWith(prefix()))
         return parsed;
     const QStringList parts = key.mid(prefix().size()).split(QLatin1Char('/'));
-    if (parts.size() == 1 && (parts[0] == QLatin1String("grandfather") || parts[0] == QLatin1String("grandmother"))) {
+    if (parts.size() == 1
+        && (parts[0] == QLatin1String("grandfather") || parts[0] == QLatin1String("grandmother"))) {
         parsed.valid = true;
         parsed.grandParent = true;
         parsed.grandFather = parts[0] == QLatin1String("grandfather");

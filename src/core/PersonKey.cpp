@@ -4,11 +4,15 @@
 
 namespace PersonKey {
 
-QString record(qsizetype row) { return QStringLiteral("record/") + QString::number(row); }
+QString record(qsizetype row)
+{
+    return QStringLiteral("record/") + QString::number(row);
+}
 
 QString uncle(qsizetype uncleIndex, qsizetype entryIndex)
 {
-    return QStringLiteral("uncle/") + QString::number(uncleIndex) + QLatin1Char('/') + QString::number(entryIndex);
+    return QStringLiteral("uncle/") + QString::number(uncleIndex) + QLatin1Char('/')
+        + QString::number(entryIndex);
 }
 
 Parsed parse(const QString& key)

@@ -12,7 +12,8 @@ Result<void> PhotoBudget::chargeSource(qint64 pixels)
 {
     if (pixels > m_sourcePixelLimit - m_sourcePixels)
         return Failure(QCoreApplication::translate("PhotoBudget",
-            "the photos of this chart together have more than %1 megapixels to decode, the limit for one chart")
+            "the photos of this chart together have more than %1 megapixels to decode, the limit for one "
+            "chart")
                            .arg(m_sourcePixelLimit / 1'000'000));
     m_sourcePixels += pixels;
     return {};

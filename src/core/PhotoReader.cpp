@@ -13,7 +13,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PhotoReader", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PhotoReader", text);
+}
 
 // A path in a message: a very long one is cut in the middle so the message stays readable.
 QString shown(const QString& path)
@@ -57,7 +60,8 @@ void limitDecoding(QImageReader& reader, const QSize& declared, const PhotoReadO
     const bool smaller = options.maxSide > 0 && shorter > options.maxSide;
     if (options.square && reader.supportsOption(QImageIOHandler::ClipRect)) {
         // The centred square stays the centred square however EXIF turns the picture.
-        reader.setClipRect(QRect((declared.width() - shorter) / 2, (declared.height() - shorter) / 2, shorter, shorter));
+        reader.setClipRect(
+            QRect((declared.width() - shorter) / 2, (declared.height() - shorter) / 2, shorter, shorter));
         if (smaller)
             reader.setScaledSize(QSize(options.maxSide, options.maxSide));
     } else if (smaller && reader.supportsOption(QImageIOHandler::ScaledSize)) {
@@ -86,7 +90,8 @@ QImage shaped(QImage image, const PhotoReadOptions& options)
 
 // Refuses, before any pixel is decoded, a picture too large to decode or beyond
 // the chart's photo budget; charges the budget for one that is admitted.
-Result<void> admit(const QString& name, const QSize& declared, int bitsPerPixel, const PhotoReadOptions& options)
+Result<void> admit(
+    const QString& name, const QSize& declared, int bitsPerPixel, const PhotoReadOptions& options)
 {
     const qint64 pixels = qint64(declared.width()) * declared.height();
     if (pixels > PhotoReader::maxPixels) {
@@ -98,14 +103,15 @@ Result<void> admit(const QString& name, const QSize& declared, int bitsPerPixel,
     }
     const qint64 bytes = pixels * bitsPerPixel / 8;
     if (bytes > qint64(PhotoReader::allocationLimitMb) * 1024 * 1024) {
-        return Failure(tr("photo %1: the picture is %2 x %3 pixels at %4 bits a pixel; decoding it would "
-                          "take %5 MB, more than the limit of %6 MB (save it with 8 bits a channel, or smaller)")
-                           .arg(name)
-                           .arg(declared.width())
-                           .arg(declared.height())
-                           .arg(bitsPerPixel)
-                           .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
-                           .arg(PhotoReader::allocationLimitMb));
+        return Failure(
+            tr("photo %1: the picture is %2 x %3 pixels at %4 bits a pixel; decoding it would "
+               "take %5 MB, more than the limit of %6 MB (save it with 8 bits a channel, or smaller)")
+                .arg(name)
+                .arg(declared.width())
+                .arg(declared.height())
+                .arg(bitsPerPixel)
+                .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
+                .arg(PhotoReader::allocationLimitMb));
     }
     if (options.budget) {
         if (const Result<void> charged = options.budget->chargeSource(pixels); !charged)
@@ -115,7 +121,8 @@ Result<void> admit(const QString& name, const QSize& declared, int bitsPerPixel,
 }
 
 // The decoded picture cut and scaled to what is kept, charged to the budget.
-Result<DecodedPhoto> kept(QImage image, const QString& warning, const QString& name, const PhotoReadOptions& options)
+Result<DecodedPhoto> kept(
+    QImage image, const QString& warning, const QString& name, const PhotoReadOptions& options)
 {
     DecodedPhoto photo { shaped(std::move(image), options), warning };
     if (options.budget) {

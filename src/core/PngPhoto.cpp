@@ -11,7 +11,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PngPhoto", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PngPhoto", text);
+}
 
 // libpng's messages are short English phrases ("IDAT: CRC error"); they are kept as
 // the reason, after words of our own.
@@ -41,7 +44,8 @@ bool PngPhoto::hasSignature(QFileDevice& file)
 {
     static constexpr unsigned char signature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
     const QByteArray head = file.peek(sizeof signature);
-    return head.size() == qsizetype(sizeof signature) && std::memcmp(head.constData(), signature, sizeof signature) == 0;
+    return head.size() == qsizetype(sizeof signature)
+        && std::memcmp(head.constData(), signature, sizeof signature) == 0;
 }
 
 Result<PngPhoto> PngPhoto::open(QFileDevice& file)
@@ -91,9 +95,8 @@ Result<QImage> PngPhoto::read()
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     QImage pixels(size(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (pixels.isNull())
-        return Failure(tr("cannot decode it: not enough memory for %1 x %2 pixels")
-                           .arg(image.width)
-                           .arg(image.height));
+        return Failure(
+            tr("cannot decode it: not enough memory for %1 x %2 pixels").arg(image.width).arg(image.height));
     // Both formats are blue, green, red, alpha in memory on a little-endian machine
     // and alpha, red, green, blue on a big-endian one; libpng fills the alpha of an
     // opaque picture with 255, as RGB32 wants.

@@ -26,11 +26,26 @@ inline constexpr int grandFatherRow = 4;
 inline constexpr int grandMotherRow = 5;
 inline constexpr int firstSiblingRow = 6;
 
-constexpr qint64 lastSiblingRow(qint64 siblings) { return firstSiblingRow + siblings - 1; }
-constexpr qint64 marriedRow(qint64 siblings) { return firstSiblingRow + siblings; }
-constexpr qint64 spouseRow(qint64 siblings) { return marriedRow(siblings) + 1; }
-constexpr qint64 firstChildRow(qint64 siblings) { return marriedRow(siblings) + 2; }
-constexpr qint64 lastChildRow(qint64 siblings, qint64 children) { return firstChildRow(siblings) + children - 1; }
+constexpr qint64 lastSiblingRow(qint64 siblings)
+{
+    return firstSiblingRow + siblings - 1;
+}
+constexpr qint64 marriedRow(qint64 siblings)
+{
+    return firstSiblingRow + siblings;
+}
+constexpr qint64 spouseRow(qint64 siblings)
+{
+    return marriedRow(siblings) + 1;
+}
+constexpr qint64 firstChildRow(qint64 siblings)
+{
+    return marriedRow(siblings) + 2;
+}
+constexpr qint64 lastChildRow(qint64 siblings, qint64 children)
+{
+    return firstChildRow(siblings) + children - 1;
+}
 // Rows of a record with S brothers/sisters and C children, the button row included.
 constexpr qint64 rowCount(qint64 siblings, qint64 children)
 {

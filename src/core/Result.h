@@ -31,8 +31,7 @@ struct ReadError {
     QString message;
 };
 
-template<class E = QString>
-struct Failure {
+template <class E = QString> struct Failure {
     E error;
 
     explicit Failure(E reason)
@@ -41,14 +40,13 @@ struct Failure {
     }
 };
 
-template<class T, class E = QString>
-class [[nodiscard]] Result {
+template <class T, class E = QString> class [[nodiscard]] Result {
 public:
     Result(T value)
         : m_state(std::in_place_index<0>, std::move(value))
     {
     }
-    template<class Reason>
+    template <class Reason>
     Result(Failure<Reason> failure)
         : m_state(std::in_place_index<1>, E(std::move(failure.error)))
     {
@@ -92,11 +90,10 @@ private:
 };
 
 // For operations that only succeed or fail: `return {};` is success.
-template<class E>
-class [[nodiscard]] Result<void, E> {
+template <class E> class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
-    template<class Reason>
+    template <class Reason>
     Result(Failure<Reason> failure)
         : m_failed(true)
         , m_error(std::move(failure.error))

@@ -128,7 +128,8 @@ public:
         // Two lines must leave room for the years under them.
         int largest = fullSize;
         while (largest > smallest
-            && 2 * ScenePainter::captionLineStep * largest + out.yearsLineHeight > ScenePainter::maxCaptionHeight)
+            && 2 * ScenePainter::captionLineStep * largest + out.yearsLineHeight
+                > ScenePainter::maxCaptionHeight)
             --largest;
         auto take = [&](int size, const QStringList& lines) {
             const double step = ScenePainter::captionLineStep * size;
@@ -148,7 +149,8 @@ public:
                 const int fitting = std::min(largest, int(std::floor(fullSize * textWidth / widest)));
                 for (int size = fitting; size >= smallest && size >= fitting - 1; --size) {
                     const QFontMetricsF& m = metrics(size);
-                    if (m.horizontalAdvance(lines[0]) <= textWidth && m.horizontalAdvance(lines[1]) <= textWidth)
+                    if (m.horizontalAdvance(lines[0]) <= textWidth
+                        && m.horizontalAdvance(lines[1]) <= textWidth)
                         return take(size, lines);
                 }
             }
@@ -286,8 +288,8 @@ void paintCaption(QPainter& painter, const ScenePainter::CaptionLayout& layout)
             top += height;
         } else {
             for (const QString& line : layout.nameLines) {
-                painter.drawText(QRectF(left, top, width, layout.nameLineHeight), Qt::AlignCenter | Qt::TextSingleLine,
-                    line);
+                painter.drawText(QRectF(left, top, width, layout.nameLineHeight),
+                    Qt::AlignCenter | Qt::TextSingleLine, line);
                 top += layout.nameLineHeight;
             }
         }
@@ -296,8 +298,8 @@ void paintCaption(QPainter& painter, const ScenePainter::CaptionLayout& layout)
     }
     if (!layout.years.isEmpty()) {
         painter.setFont(layout.yearsFont);
-        painter.drawText(QRectF(left, top, width, layout.yearsLineHeight), Qt::AlignCenter | Qt::TextSingleLine,
-            layout.years);
+        painter.drawText(QRectF(left, top, width, layout.yearsLineHeight),
+            Qt::AlignCenter | Qt::TextSingleLine, layout.years);
     }
     painter.restore();
 }
@@ -336,7 +338,8 @@ QRectF aspectFillSource(const QSizeF& source, const QSizeF& target)
         QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown);
 }
 
-CaptionLayout layoutCaption(const SceneView& caption, const ChartSettings& settings, const QPaintDevice* device)
+CaptionLayout layoutCaption(
+    const SceneView& caption, const ChartSettings& settings, const QPaintDevice* device)
 {
     CaptionLayouter layouter(settings, device);
     return layouter.layout(caption, viewRect(caption));

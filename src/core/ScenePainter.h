@@ -25,7 +25,8 @@ enum class Surface { Picture, Screen };
 
 // Connectors first (white, under everything), then the views back to front. Only
 // what touches `exposed` is drawn, so a screen can repaint just what is visible.
-void paintScene(QPainter& painter, const ChartScene& scene, const QRectF& exposed, Surface surface = Surface::Picture);
+void paintScene(
+    QPainter& painter, const ChartScene& scene, const QRectF& exposed, Surface surface = Surface::Picture);
 void paintScene(QPainter& painter, const ChartScene& scene);
 
 // Fills `area` with a background choice: a picture scaled to fill it keeping its
@@ -56,7 +57,8 @@ struct CaptionLayout {
     QString years; // empty when not shown
     double yearsLineHeight = 0;
 };
-CaptionLayout layoutCaption(const SceneView& caption, const ChartSettings& settings, const QPaintDevice* device);
+CaptionLayout layoutCaption(
+    const SceneView& caption, const ChartSettings& settings, const QPaintDevice* device);
 
 inline constexpr double minFullNameScale = 0.7;
 inline constexpr double maxCaptionHeight = 48;

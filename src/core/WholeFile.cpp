@@ -22,7 +22,7 @@ enum class Target { Missing, Regular, Stream, Other };
 
 Target targetKind(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return Target::Missing;
     if (S_ISREG(info.st_mode))
@@ -114,7 +114,8 @@ Result<void> store(const QString& path, const QByteArray& bytes)
     });
 }
 
-Result<QString> storeNew(const QString& folder, const std::function<QString()>& nextName, const Producer& produce)
+Result<QString> storeNew(
+    const QString& folder, const std::function<QString()>& nextName, const Producer& produce)
 {
     // Written under a hidden temporary name and then renamed, so the folder never
     // shows a half-written file; the rename refuses to replace a file.

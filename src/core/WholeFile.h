@@ -28,7 +28,8 @@ Result<void> store(const QString& path, const QByteArray& bytes);
 // Stores under a new name in `folder`, never replacing a file: `nextName` is asked
 // for a name that does not exist yet, again if another file took it meanwhile.
 // Returns the name it got.
-Result<QString> storeNew(const QString& folder, const std::function<QString()>& nextName, const Producer& produce);
+Result<QString> storeNew(
+    const QString& folder, const std::function<QString()>& nextName, const Producer& produce);
 
 // `store` with the message shown to the user: "Could not write <name>: <cause>". A
 // failure names the file by `shownName` when given (a file of the app's own needs

@@ -28,8 +28,9 @@ std::optional<QString> validateUncleEntry(const QStringList& entry)
         return std::nullopt;
     if (entry[uncleNameIndex].isEmpty())
         return ValidationMessage::nameRequired;
-    const bool anyCousinNamed = std::any_of(entry.begin() + std::min<qsizetype>(firstCousinIndex, entry.size()),
-        entry.end(), [](const QString& s) { return !s.isEmpty(); });
+    const bool anyCousinNamed
+        = std::any_of(entry.begin() + std::min<qsizetype>(firstCousinIndex, entry.size()), entry.end(),
+            [](const QString& s) { return !s.isEmpty(); });
     if (anyCousinNamed && entry.value(uncleSpouseIndex).isEmpty())
         return ValidationMessage::uncleSpouseRequired;
     return std::nullopt;

@@ -26,7 +26,8 @@ std::optional<Target> decode(qint64 tag)
         // tag / 12 is 100 * (s + 1) and tag % 12 is r, because r stays below 12.
         const qint64 hundreds = tag / 12;
         const int row = static_cast<int>(tag % 12);
-        if (hundreds % 100 != 0 || !inSections(hundreds / 100 - 1) || row <= RecordLayout::firstCousinIndex || row > lastRow)
+        if (hundreds % 100 != 0 || !inSections(hundreds / 100 - 1) || row <= RecordLayout::firstCousinIndex
+            || row > lastRow)
             return std::nullopt;
         return Target { Kind::RemoveCousin, static_cast<int>(hundreds / 100 - 1), row };
     }

@@ -113,7 +113,9 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
     case Row::Sibling:
         // The first brother/sister's row adds more; the others can be removed.
         if (row == RecordLayout::firstSiblingRow)
-            return withButton(nameRow(record, row, MainFormText::translated(MainFormText::siblingPlaceholder)), MainRowAction::AddSibling);
+            return withButton(
+                nameRow(record, row, MainFormText::translated(MainFormText::siblingPlaceholder)),
+                MainRowAction::AddSibling);
         return removableRow(record, row, MainFormText::translated(MainFormText::siblingPlaceholder));
     case Row::Married: {
         MainFormRow r;
@@ -129,7 +131,8 @@ MainFormRow layoutRow(const FamilyRecord& record, qint64 row)
         return nameRow(record, row, MainFormText::translated(MainFormText::spousePlaceholder));
     case Row::Child:
         if (row == record.firstChildRow())
-            return withButton(nameRow(record, row, MainFormText::translated(MainFormText::childPlaceholder)), MainRowAction::AddChild);
+            return withButton(nameRow(record, row, MainFormText::translated(MainFormText::childPlaceholder)),
+                MainRowAction::AddChild);
         return removableRow(record, row, MainFormText::translated(MainFormText::childPlaceholder));
     case Row::Button:
     case Row::None:

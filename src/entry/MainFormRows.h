@@ -43,15 +43,21 @@ namespace MainFormText {
 inline const QString namePlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Name"));
 inline const QString fatherPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Father Name"));
 inline const QString motherPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Mother Name"));
-inline const QString grandFatherPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Grand Father Name"));
-inline const QString grandMotherPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Grand Mother Name"));
-inline const QString siblingPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Your Brother/Sister Name"));
-inline const QString spousePlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Wife/Husband Name"));
+inline const QString grandFatherPlaceholder
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Grand Father Name"));
+inline const QString grandMotherPlaceholder
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Grand Mother Name"));
+inline const QString siblingPlaceholder
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Your Brother/Sister Name"));
+inline const QString spousePlaceholder
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Wife/Husband Name"));
 inline const QString childPlaceholder = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Child Name"));
-inline const QString addFatherSibling = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "ADD Father's Sibling"));
+inline const QString addFatherSibling
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "ADD Father's Sibling"));
 inline const QString fatherSiblingAddedSuffix = QStringLiteral(" Father's Sibling Added");
 inline const QString married = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Married ?"));
-inline const QString createFamilyTree = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Create Family Tree"));
+inline const QString createFamilyTree
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("MainFormText", "Create Family Tree"));
 // One of these texts in the user's language.
 QString translated(const QString& text);
 } // namespace MainFormText

@@ -47,7 +47,8 @@ Result<QImage> writeFile(const ExportJob& job)
 
 Result<QImage> writeDevice(const ExportJob& job)
 {
-    if (auto written = SceneExporter::exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground);
+    if (auto written
+        = SceneExporter::exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground);
         !written)
         return Failure(causeOf(job.device, written.error()));
     if (auto* file = qobject_cast<QFileDevice*>(job.device); file && !file->flush())
@@ -78,7 +79,8 @@ Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout)
         return Failure(tr("There is no chart to export."));
     if (job.format != ExportFormat::Pdf)
         return Failure(tr("Pages are written as PDF only."));
-    auto exporter = [&](QIODevice* device) { return PagedPdf::write(device, *job.scene, layout, job.withBackground); };
+    auto exporter
+        = [&](QIODevice* device) { return PagedPdf::write(device, *job.scene, layout, job.withBackground); };
     if (!job.fileName.isEmpty()) {
         if (auto written = writeFileWith(job.fileName, exporter); !written)
             return Failure(written.error());

@@ -31,5 +31,6 @@ struct ExportJob {
         ExportFormat format, double scale = 1.0);
     static ExportJob toDevice(
         std::shared_ptr<const ChartScene> scene, QIODevice* device, ExportFormat format, double scale = 1.0);
-    static ExportJob toImage(std::shared_ptr<const ChartScene> scene, double scale = 1.0, bool withBackground = true);
+    static ExportJob toImage(
+        std::shared_ptr<const ChartScene> scene, double scale = 1.0, bool withBackground = true);
 };

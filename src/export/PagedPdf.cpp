@@ -26,7 +26,8 @@ struct Paper {
     const char* name;
     QPageSize::PageSizeId id;
 };
-constexpr Paper papers[] = { { "A4", QPageSize::A4 }, { "A3", QPageSize::A3 }, { "Letter", QPageSize::Letter } };
+constexpr Paper papers[]
+    = { { "A4", QPageSize::A4 }, { "A3", QPageSize::A3 }, { "Letter", QPageSize::Letter } };
 
 // The printable part of one page and the poster all pages' printable parts make.
 struct Sheet {
@@ -118,11 +119,12 @@ QPageLayout PagedPdf::pageLayout(const ChartScene& scene, const Layout& layout)
 double PagedPdf::chartScale(const ChartScene& scene, const Layout& layout)
 {
     const QPageLayout page = pageLayout(scene, layout);
-    return sheetFor(page.fullRect(QPageLayout::Point).size(), SceneExporter::chartArea(scene).size(), layout).scale;
+    return sheetFor(page.fullRect(QPageLayout::Point).size(), SceneExporter::chartArea(scene).size(), layout)
+        .scale;
 }
 
-bool PagedPdf::paintPages(
-    QPainter& painter, QPagedPaintDevice& device, const ChartScene& scene, const Layout& layout, bool withBackground)
+bool PagedPdf::paintPages(QPainter& painter, QPagedPaintDevice& device, const ChartScene& scene,
+    const Layout& layout, bool withBackground)
 {
     const QRectF area = SceneExporter::chartArea(scene);
     const QSizeF page = device.pageLayout().fullRect(QPageLayout::Point).size();
@@ -147,8 +149,8 @@ bool PagedPdf::paintPages(
             painter.scale(unit, unit);
             painter.translate(QPointF(margin, margin) - deviceOrigin);
             const QRectF printable(QPointF(0, 0), sheet.printable);
-            const QPointF shownOrigin(column * (sheet.printable.width() - overlap),
-                row * (sheet.printable.height() - overlap));
+            const QPointF shownOrigin(
+                column * (sheet.printable.width() - overlap), row * (sheet.printable.height() - overlap));
             painter.save();
             painter.setClipRect(printable);
             painter.translate(chartOrigin - shownOrigin);
@@ -156,7 +158,7 @@ bool PagedPdf::paintPages(
             painter.translate(-area.topLeft());
             // What this page shows of the chart, with a point to spare for edge lines.
             const QRectF shown = QRectF((shownOrigin - chartOrigin) / sheet.scale + area.topLeft(),
-                sheet.printable / sheet.scale)
+                                     sheet.printable / sheet.scale)
                                      .adjusted(-1, -1, 1, 1)
                 & area;
             if (withBackground)
@@ -171,11 +173,13 @@ bool PagedPdf::paintPages(
     return true;
 }
 
-Result<void> PagedPdf::write(QIODevice* device, const ChartScene& scene, const Layout& layout, bool withBackground)
+Result<void> PagedPdf::write(
+    QIODevice* device, const ChartScene& scene, const Layout& layout, bool withBackground)
 {
     if (!device || !device->isWritable())
         return Failure(tr("The output is not open for writing."));
-    if (layout.columns < 1 || layout.rows < 1 || layout.columns > maxPosterSide || layout.rows > maxPosterSide)
+    if (layout.columns < 1 || layout.rows < 1 || layout.columns > maxPosterSide
+        || layout.rows > maxPosterSide)
         return Failure(tr("A poster is 1 to %1 pages across and down.").arg(maxPosterSide));
     if (auto allowed = SceneExporter::canExport(scene, 1.0, ExportFormat::Pdf); !allowed)
         return allowed;

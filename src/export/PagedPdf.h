@@ -51,6 +51,7 @@ bool paintPages(QPainter& painter, QPagedPaintDevice& device, const ChartScene& 
     bool withBackground = true);
 
 // The whole PDF, written to a device open for writing.
-Result<void> write(QIODevice* device, const ChartScene& scene, const Layout& layout, bool withBackground = true);
+Result<void> write(
+    QIODevice* device, const ChartScene& scene, const Layout& layout, bool withBackground = true);
 
 } // namespace PagedPdf

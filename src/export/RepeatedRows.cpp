@@ -61,10 +61,10 @@ void putSymbol(BitWriter& writer, int symbol)
 
 constexpr int endOfBlock = 256;
 constexpr int longestMatch = 258;
-constexpr std::array<int, 29> lengthBase { 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59,
-    67, 83, 99, 115, 131, 163, 195, 227, 258 };
-constexpr std::array<int, 29> lengthExtraBits { 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4,
-    4, 5, 5, 5, 5, 0 };
+constexpr std::array<int, 29> lengthBase { 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43,
+    51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258 };
+constexpr std::array<int, 29> lengthExtraBits { 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4,
+    4, 4, 4, 5, 5, 5, 5, 0 };
 
 // A copy of the byte just before, `length` (3 to 258) times.
 void putRepeatOfLastByte(BitWriter& writer, int length)

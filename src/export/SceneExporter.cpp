@@ -5,14 +5,14 @@
 #include "export/PngEncoder.h"
 #include "export/SvgSceneWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHashSeed>
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
-#include <QDateTime>
-#include <QHashSeed>
 
 #include <cmath>
 
@@ -101,7 +101,9 @@ void SceneExporter::applySourceDate(QByteArray& pdf)
     if (end < 0)
         return;
     const QByteArray date = "(D:"
-        + QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+        + QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+              .toString(QStringLiteral("yyyyMMddHHmmss"))
+              .toLatin1()
         + "Z)";
     const qsizetype length = end + 1 - start;
     if (date.size() > length)
@@ -212,16 +214,20 @@ Result<void> exportPng(QIODevice* device, const ChartScene& scene, double scale,
     // compress the strips already drawn: the whole picture is never in memory at
     // once, and compressing starts with the first strip. The picture is the same.
     const QRectF area = SceneExporter::chartArea(scene);
-    const QByteArray png = PngEncoder::encodeStrips(SceneExporter::outputSize(scene, scale), [&](QImage& strip, int firstRow) {
-        QPainter painter(&strip);
-        painter.translate(0, -firstRow);
-        painter.scale(scale, scale);
-        painter.translate(-area.topLeft());
-        // What the strip shows, with a point to spare for lines on its edges.
-        const QRectF shown(area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
-        ScenePainter::paintBackground(painter, area, scene.background);
-        ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
-    }, stripRowsFor(scene, scale));
+    const QByteArray png = PngEncoder::encodeStrips(
+        SceneExporter::outputSize(scene, scale),
+        [&](QImage& strip, int firstRow) {
+            QPainter painter(&strip);
+            painter.translate(0, -firstRow);
+            painter.scale(scale, scale);
+            painter.translate(-area.topLeft());
+            // What the strip shows, with a point to spare for lines on its edges.
+            const QRectF shown(
+                area.left(), area.top() + firstRow / scale, area.width(), strip.height() / scale);
+            ScenePainter::paintBackground(painter, area, scene.background);
+            ScenePainter::paintScene(painter, scene, shown.adjusted(-1, -1, 1, 1));
+        },
+        stripRowsFor(scene, scale));
     if (png.isEmpty())
         return Failure(tr("Could not compress the picture."));
     if (!writeAll(device, png))
@@ -232,7 +238,8 @@ Result<void> exportPng(QIODevice* device, const ChartScene& scene, double scale,
 Result<void> exportSvg(QIODevice* device, const ChartScene& scene, double scale, bool withBackground)
 {
     SvgSceneWriter writer;
-    if (!writer.write(device, scene, SceneExporter::chartArea(scene), SceneExporter::outputSize(scene, scale), withBackground))
+    if (!writer.write(device, scene, SceneExporter::chartArea(scene), SceneExporter::outputSize(scene, scale),
+            withBackground))
         return Failure(tr("Could not write the SVG: %1").arg(writer.errorString()));
     return {};
 }
@@ -288,4 +295,3 @@ Result<void> SceneExporter::exportTo(
     }
     return Failure(tr("An image is kept in memory, not written to a device."));
 }
-

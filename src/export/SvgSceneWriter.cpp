@@ -132,7 +132,8 @@ void Writer::document(QSize size, bool withBackground)
     m_xml.writeEndElement();
 
     m_xml.writeStartElement(QStringLiteral("g"));
-    m_xml.writeAttribute(QStringLiteral("font-family"), ScenePainter::captionFont().family() + QStringLiteral(", sans-serif"));
+    m_xml.writeAttribute(
+        QStringLiteral("font-family"), ScenePainter::captionFont().family() + QStringLiteral(", sans-serif"));
     m_xml.writeAttribute(QStringLiteral("font-size"), number(ScenePainter::captionFont().pixelSize()));
     m_xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
     for (const SceneView& view : m_scene.views) {
@@ -175,9 +176,11 @@ void Writer::background()
         m_xml.writeAttribute(QStringLiteral("width"), number(m_area.width()));
         m_xml.writeAttribute(QStringLiteral("height"), number(m_area.height()));
         m_xml.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("xMidYMid slice"));
-        const QString type = path.endsWith(QLatin1String(".png")) ? QStringLiteral("png") : QStringLiteral("jpeg");
+        const QString type
+            = path.endsWith(QLatin1String(".png")) ? QStringLiteral("png") : QStringLiteral("jpeg");
         m_xml.writeAttribute(QStringLiteral("xlink:href"),
-            QStringLiteral("data:image/%1;base64,").arg(type) + QString::fromLatin1(file.readAll().toBase64()));
+            QStringLiteral("data:image/%1;base64,").arg(type)
+                + QString::fromLatin1(file.readAll().toBase64()));
         return;
     }
     m_xml.writeStartElement(QStringLiteral("svg"));
@@ -205,7 +208,8 @@ void Writer::copyAsset(const QString& path, const QString& idPrefix)
             const QXmlStreamAttributes attributes = reader.attributes();
             if (depth++ == 0) {
                 if (attributes.hasAttribute(QStringLiteral("viewBox")))
-                    m_xml.writeAttribute(QStringLiteral("viewBox"), attributes.value(QStringLiteral("viewBox")).toString());
+                    m_xml.writeAttribute(
+                        QStringLiteral("viewBox"), attributes.value(QStringLiteral("viewBox")).toString());
                 break;
             }
             m_xml.writeStartElement(reader.name().toString());
@@ -214,11 +218,13 @@ void Writer::copyAsset(const QString& path, const QString& idPrefix)
                 const QString name = attribute.qualifiedName().toString();
                 if (name == QLatin1String("id"))
                     value.prepend(idPrefix);
-                else if ((name == QLatin1String("href") || name == QLatin1String("xlink:href")) && value.startsWith(u'#'))
+                else if ((name == QLatin1String("href") || name == QLatin1String("xlink:href"))
+                    && value.startsWith(u'#'))
                     value.insert(1, idPrefix);
                 else
                     value.replace(QStringLiteral("url(#"), QStringLiteral("url(#") + idPrefix);
-                m_xml.writeAttribute(name == QLatin1String("href") ? QStringLiteral("xlink:href") : name, value);
+                m_xml.writeAttribute(
+                    name == QLatin1String("href") ? QStringLiteral("xlink:href") : name, value);
             }
             break;
         }
@@ -269,14 +275,16 @@ void Writer::definitions()
         const QImage& photo = view->photo;
         m_xml.writeStartElement(QStringLiteral("symbol"));
         m_xml.writeAttribute(QStringLiteral("id"), id);
-        m_xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(photo.width()).arg(photo.height()));
+        m_xml.writeAttribute(
+            QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(photo.width()).arg(photo.height()));
         // Fills the button keeping its aspect ratio, centred and cut, as drawn on screen.
         m_xml.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("xMidYMid slice"));
         m_xml.writeEmptyElement(QStringLiteral("image"));
         m_xml.writeAttribute(QStringLiteral("width"), QString::number(photo.width()));
         m_xml.writeAttribute(QStringLiteral("height"), QString::number(photo.height()));
         m_xml.writeAttribute(QStringLiteral("xlink:href"),
-            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(PngEncoder::encode(photo).toBase64()));
+            QStringLiteral("data:image/png;base64,")
+                + QString::fromLatin1(PngEncoder::encode(photo).toBase64()));
         m_xml.writeEndElement();
     }
     for (const SceneView* view : buttons)
@@ -287,7 +295,7 @@ void Writer::definitions()
 QString Writer::buttonSymbol(const SceneView& view)
 {
     // An empty button shows the add-photo icon, or nothing when pictures go without it.
-    const QString picture = !view.photo.isNull() ? m_photoSymbols.value(view.photo.cacheKey())
+    const QString picture = !view.photo.isNull()  ? m_photoSymbols.value(view.photo.cacheKey())
         : m_scene.settings.photoButtonsInPictures ? QStringLiteral("add-photo")
                                                   : QString();
     const QString key = picture + u'@' + number(view.size.width()) + u'x' + number(view.size.height());
@@ -392,7 +400,8 @@ void Writer::tallLabel(const SceneView& view, const QRectF& r)
         const QFontMetricsF metrics(font);
         m_xml.writeStartElement(QStringLiteral("text"));
         m_xml.writeAttribute(QStringLiteral("x"), number(area.width() / 2));
-        m_xml.writeAttribute(QStringLiteral("y"), number(top + height / 2 + (metrics.ascent() - metrics.descent()) / 2));
+        m_xml.writeAttribute(
+            QStringLiteral("y"), number(top + height / 2 + (metrics.ascent() - metrics.descent()) / 2));
         m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#fff"));
         if (font.pixelSize() != ScenePainter::captionFont().pixelSize())
             m_xml.writeAttribute(QStringLiteral("font-size"), number(font.pixelSize()));

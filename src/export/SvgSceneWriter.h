@@ -16,7 +16,8 @@ class SvgSceneWriter {
 public:
     // `area` is the part of the chart shown (in chart points), `size` the picture's
     // size in pixels.
-    bool write(QIODevice* device, const ChartScene& scene, const QRectF& area, QSize size, bool withBackground);
+    bool write(
+        QIODevice* device, const ChartScene& scene, const QRectF& area, QSize size, bool withBackground);
     QString errorString() const { return m_errorString; }
 
 private:

@@ -227,7 +227,8 @@ namespace GedcomDecoder {
 GedcomText decode(const QByteArray& bytes)
 {
     const GedcomCharset charset = detect(bytes);
-    return { decodeLines(charset, QByteArrayView(bytes).sliced(charset.skip)), charset.encoding, charset.note };
+    return { decodeLines(charset, QByteArrayView(bytes).sliced(charset.skip)), charset.encoding,
+        charset.note };
 }
 
 } // namespace GedcomDecoder

@@ -126,8 +126,8 @@ public:
 
         const QString fatherSide = tr("a brother or sister of the father");
         for (qsizetype j = 0; j < uncles.size(); ++j)
-            record.finalArraySibling.append(
-                uncleEntry(uncles[j], older, fatherSide, [j](qsizetype k) { return PersonKey::uncle(j, k); }));
+            record.finalArraySibling.append(uncleEntry(
+                uncles[j], older, fatherSide, [j](qsizetype k) { return PersonKey::uncle(j, k); }));
 
         mapMotherSide(self, mother, older + QSet<Person>(uncles.begin(), uncles.end()));
 
@@ -166,10 +166,11 @@ private:
         QList<Person> siblings = childrenOf(motherBirth, older);
         byBirthYear(siblings);
         if (siblings.size() > chartUncles) {
-            m_import.notes.append(tr("The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.")
-                                      .arg(chartUncles)
-                                      .arg(siblings.size())
-                                      .arg(nameList(siblings.mid(chartUncles))));
+            m_import.notes.append(
+                tr("The chart draws %1 of the mother's %2 brothers and sisters; left out: %3.")
+                    .arg(chartUncles)
+                    .arg(siblings.size())
+                    .arg(nameList(siblings.mid(chartUncles))));
             siblings.resize(chartUncles);
         }
         MotherSide& side = m_import.motherSide;
@@ -183,8 +184,8 @@ private:
         }
         const QString motherSideRole = tr("a brother or sister of the mother");
         for (qsizetype j = 0; j < siblings.size(); ++j)
-            side.siblings.append(
-                uncleEntry(siblings[j], older, motherSideRole, [j](qsizetype k) { return MaternalKey::sibling(j, k); }));
+            side.siblings.append(uncleEntry(
+                siblings[j], older, motherSideRole, [j](qsizetype k) { return MaternalKey::sibling(j, k); }));
         // Her side needs her in the chart.
         if (!side.isEmpty() && m_import.record.kinvoraVal[FamilyRecord::motherRow].isEmpty())
             fillUnknown(FamilyRecord::motherRow, tr("the mother of %1").arg(label(self)));
@@ -374,8 +375,8 @@ private:
 
     // An uncle or aunt of either side; `role` says whose brother or sister, keyOf names
     // the people of the entry.
-    QStringList uncleEntry(
-        Person uncle, const QSet<Person>& older, const QString& role, const std::function<QString(qsizetype)>& keyOf)
+    QStringList uncleEntry(Person uncle, const QSet<Person>& older, const QString& role,
+        const std::function<QString(qsizetype)>& keyOf)
     {
         QStringList entry = UncleEntry::make();
         entry[RecordLayout::uncleNameIndex] = uncle->name;

@@ -236,8 +236,7 @@ public:
     }
 
 private:
-    template<typename List>
-    static void fit(List& list)
+    template <typename List> static void fit(List& list)
     {
         if (list.capacity() > list.size())
             list.squeeze();
@@ -536,8 +535,7 @@ private:
         return Got::Line;
     }
 
-    template<typename Char>
-    static qsizetype lineEnd(const Char* data, qsizetype from, qsizetype size)
+    template <typename Char> static qsizetype lineEnd(const Char* data, qsizetype from, qsizetype size)
     {
         qsizetype end = from;
         while (end < size && data[end] != Char('\n') && data[end] != Char('\r'))
@@ -545,8 +543,7 @@ private:
         return end;
     }
 
-    template<typename Char>
-    static qsizetype afterLineEnd(const Char* data, qsizetype end, qsizetype size)
+    template <typename Char> static qsizetype afterLineEnd(const Char* data, qsizetype end, qsizetype size)
     {
         if (end < size) {
             const Char first = data[end];
@@ -736,7 +733,8 @@ QString tooLarge()
     return tr("is larger than %1 MB: too large to import.").arg(GedcomReader::maxFileBytes >> 20);
 }
 
-GedcomReadResult readFrom(ByteSource& source, const GedcomCharset& charset, const GedcomReader::Progress& progress)
+GedcomReadResult readFrom(
+    ByteSource& source, const GedcomCharset& charset, const GedcomReader::Progress& progress)
 {
     GedcomData data;
     Reader reader(source, charset, progress);
@@ -809,8 +807,9 @@ GedcomReadResult read(const QString& path, const Progress& progress)
     if (!result) {
         const bool unreadable = result.error().kind == GedcomReadError::Kind::Unreadable;
         const QString message = unreadable ? tr("cannot read %1: %2").arg(path, result.error().message)
-            : result.error().message.startsWith(tooLarge()) ? path + QStringLiteral(" ") + result.error().message
-                                                           : path + QStringLiteral(": ") + result.error().message;
+            : result.error().message.startsWith(tooLarge())
+            ? path + QStringLiteral(" ") + result.error().message
+            : path + QStringLiteral(": ") + result.error().message;
         return Failure(GedcomReadError { result.error().kind, message });
     }
     return result;

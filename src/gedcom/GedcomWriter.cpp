@@ -2,9 +2,9 @@
 
 #include "gedcom/GedcomNames.h"
 
-#include "core/RecordLayout.h"
 #include "core/MotherSide.h"
 #include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -180,7 +180,8 @@ void writePerson(Output& out, const QString& id, const Person& person, const Lif
         // Only the slashes around the surname are slashes in NAME.
         out.line(1, QStringLiteral("NAME"),
             surname.isEmpty() ? GedcomNames::namePart(given)
-                              : GedcomNames::namePart(given) + QStringLiteral(" /") + GedcomNames::namePart(surname) + u'/');
+                              : GedcomNames::namePart(given) + QStringLiteral(" /")
+                    + GedcomNames::namePart(surname) + u'/');
         if (given.size() <= maxNamePartLength && surname.size() <= maxNamePartLength) {
             if (!given.isEmpty() && !surname.isEmpty())
                 out.line(2, QStringLiteral("GIVN"), given);
@@ -192,7 +193,8 @@ void writePerson(Output& out, const QString& id, const Person& person, const Lif
         person.sex == Sex::Male         ? QStringLiteral("M")
             : person.sex == Sex::Female ? QStringLiteral("F")
                                         : QStringLiteral("U"));
-    for (const auto& [tag, date] : { std::pair { QStringLiteral("BIRT"), dates.born }, std::pair { QStringLiteral("DEAT"), dates.died } }) {
+    for (const auto& [tag, date] : { std::pair { QStringLiteral("BIRT"), dates.born },
+             std::pair { QStringLiteral("DEAT"), dates.died } }) {
         if (date.trimmed().isEmpty())
             continue;
         out.line(1, tag);
@@ -240,14 +242,17 @@ QByteArray write(const FamilyRecord& record, const Options& options)
     QList<QStringList> uncleIds;
     for (qsizetype j = 0; j < record.finalArraySibling.size(); ++j) {
         const QStringList& entry = record.finalArraySibling[j];
-        const QString uncle = b.add(entry.value(RecordLayout::uncleNameIndex), PersonKey::uncle(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
+        const QString uncle = b.add(entry.value(RecordLayout::uncleNameIndex),
+            PersonKey::uncle(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
         fatherAndSiblings << uncle;
         QStringList ids { uncle };
         if (UncleEntry::isMarried(entry)) {
-            ids << b.add(entry.value(RecordLayout::uncleSpouseIndex), PersonKey::uncle(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
+            ids << b.add(entry.value(RecordLayout::uncleSpouseIndex),
+                PersonKey::uncle(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
             const QStringList cousins = entry.mid(RecordLayout::firstCousinIndex);
             for (qsizetype i : rows(cousins))
-                ids << b.add(cousins[i], PersonKey::uncle(j, RecordLayout::firstCousinIndex + i), Sex::Unknown, true);
+                ids << b.add(
+                    cousins[i], PersonKey::uncle(j, RecordLayout::firstCousinIndex + i), Sex::Unknown, true);
         }
         uncleIds << ids;
     }
@@ -275,14 +280,17 @@ QByteArray write(const FamilyRecord& record, const Options& options)
         QList<QStringList> auntIds;
         for (qsizetype j = 0; j < side.siblings.size(); ++j) {
             const QStringList& entry = side.siblings[j];
-            const QString sibling = b.add(entry.value(RecordLayout::uncleNameIndex), MaternalKey::sibling(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
+            const QString sibling = b.add(entry.value(RecordLayout::uncleNameIndex),
+                MaternalKey::sibling(j, RecordLayout::uncleNameIndex), Sex::Unknown, true);
             motherAndSiblings << sibling;
             QStringList ids { sibling };
             if (UncleEntry::isMarried(entry)) {
-                ids << b.add(entry.value(RecordLayout::uncleSpouseIndex), MaternalKey::sibling(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
+                ids << b.add(entry.value(RecordLayout::uncleSpouseIndex),
+                    MaternalKey::sibling(j, RecordLayout::uncleSpouseIndex), Sex::Unknown);
                 const QStringList cousins = entry.mid(RecordLayout::firstCousinIndex);
                 for (qsizetype i : rows(cousins))
-                    ids << b.add(cousins[i], MaternalKey::sibling(j, RecordLayout::firstCousinIndex + i), Sex::Unknown, true);
+                    ids << b.add(cousins[i], MaternalKey::sibling(j, RecordLayout::firstCousinIndex + i),
+                        Sex::Unknown, true);
             }
             auntIds << ids;
         }

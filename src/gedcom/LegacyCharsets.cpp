@@ -67,7 +67,8 @@ QString fromAnsel(QByteArrayView bytes)
             [](QChar a, QChar b) { return a.combiningClass() < b.combiningClass(); });
         text.append(marks);
         marks.clear();
-        const QString cluster = QStringView(text).sliced(from).toString().normalized(QString::NormalizationForm_C);
+        const QString cluster
+            = QStringView(text).sliced(from).toString().normalized(QString::NormalizationForm_C);
         text.truncate(from);
         text.append(cluster);
         letter = from;

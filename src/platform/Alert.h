@@ -31,4 +31,3 @@ public:
     // Replaces the presenter (tests); nullptr restores the app's own.
     static void setCurrent(AlertPresenter* presenter);
 };
-

@@ -18,4 +18,7 @@ AlertPresenter& AlertPresenter::current()
     return installedPresenter ? *installedPresenter : sheet;
 }
 
-void AlertPresenter::setCurrent(AlertPresenter* presenter) { installedPresenter = presenter; }
+void AlertPresenter::setCurrent(AlertPresenter* presenter)
+{
+    installedPresenter = presenter;
+}

@@ -3,9 +3,9 @@
 #include "platform/Theme.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -66,8 +66,8 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
         const QColor color = action.style == AlertAction::Style::Destructive ? Theme::danger : Theme::primary;
         button->setStyleSheet(
             Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                           " font-size: 16pt; font-weight: 600; }"
-                           "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
+                                        " font-size: 16pt; font-weight: 600; }"
+                                        "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
                 .arg(color.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
         buttons->addWidget(button);

@@ -5,12 +5,22 @@
 namespace {
 QString under(const char* folder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u'/' + QLatin1String(folder);
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u'/'
+        + QLatin1String(folder);
 }
 } // namespace
 
-QString AppData::logDirectory() { return under("logs"); }
+QString AppData::logDirectory()
+{
+    return under("logs");
+}
 
-QString AppData::crashReportDirectory() { return under("crash-reports"); }
+QString AppData::crashReportDirectory()
+{
+    return under("crash-reports");
+}
 
-QString AppData::autosaveDirectory() { return under("autosave"); }
+QString AppData::autosaveDirectory()
+{
+    return under("autosave");
+}

@@ -36,7 +36,8 @@ QList<ApplicationLifecycle::Callback> ApplicationLifecycle::transition(State fro
         return {};
     switch (to) {
     case Active:
-        return from == Background ? QList { WillEnterForeground, DidBecomeActive } : QList { DidBecomeActive };
+        return from == Background ? QList { WillEnterForeground, DidBecomeActive }
+                                  : QList { DidBecomeActive };
     case Inactive:
         return from == Background ? QList { WillEnterForeground } : QList { WillResignActive };
     case Background:
@@ -45,7 +46,8 @@ QList<ApplicationLifecycle::Callback> ApplicationLifecycle::transition(State fro
     return {};
 }
 
-ApplicationLifecycle::State ApplicationLifecycle::stateOf(Qt::ApplicationState applicationState, bool windowAway)
+ApplicationLifecycle::State ApplicationLifecycle::stateOf(
+    Qt::ApplicationState applicationState, bool windowAway)
 {
     // A window out of sight is the desktop's background, whatever has focus.
     if (windowAway)

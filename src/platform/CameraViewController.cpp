@@ -30,7 +30,8 @@ void CameraViewController::viewDidLoad()
     setEscapeButton(cancel);
     cancel->setMinimumSize(88, Theme::touchTarget);
     cancel->setFont(Theme::font(17));
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
+    cancel->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
     connect(cancel, &QPushButton::clicked, this, &CameraViewController::cancelled);
 
     m_shutter = new QPushButton(this);
@@ -38,10 +39,11 @@ void CameraViewController::viewDidLoad()
     m_shutter->setToolTip(tr("Take photo"));
     m_shutter->setFixedSize(72, 72);
     m_shutter->setEnabled(false);
-    m_shutter->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { background: white; border: 5px solid @muted;"
-                                            " border-radius: 36px; }"
-                                            "QPushButton:pressed { background: @pressed; }"
-                                            "QPushButton:disabled { background: @disabled; }")));
+    m_shutter->setStyleSheet(
+        Theme::sheet(QStringLiteral("QPushButton { background: white; border: 5px solid @muted;"
+                                    " border-radius: 36px; }"
+                                    "QPushButton:pressed { background: @pressed; }"
+                                    "QPushButton:disabled { background: @disabled; }")));
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(Theme::sideMargin, 12, Theme::sideMargin, 24);

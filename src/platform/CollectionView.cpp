@@ -45,7 +45,8 @@ void CollectionView::registerCell(const QString& reuseIdentifier, CellFactory fa
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& reuseIdentifier, int item)
 {
-    if (item >= 0 && item < m_cells.size() && m_cells[item] && m_cells[item]->reuseIdentifier() == reuseIdentifier)
+    if (item >= 0 && item < m_cells.size() && m_cells[item]
+        && m_cells[item]->reuseIdentifier() == reuseIdentifier)
         return m_cells[item];
     const auto factory = m_factories.constFind(reuseIdentifier);
     if (factory == m_factories.constEnd())
@@ -116,7 +117,10 @@ void CollectionView::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(viewport()->rect()), m_cornerRadius, m_cornerRadius);
 }
 
-void CollectionView::setItemSize(const QSize& size) { m_itemSize = size; }
+void CollectionView::setItemSize(const QSize& size)
+{
+    m_itemSize = size;
+}
 
 void CollectionView::setSpacing(int spacing)
 {
@@ -132,7 +136,8 @@ bool CollectionView::eventFilter(QObject* watched, QEvent* event)
             m_pressPosition = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             m_dragged = false;
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            const QPoint moved = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressPosition;
+            const QPoint moved
+                = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressPosition;
             m_dragged = moved.manhattanLength() > 8;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QAbstractButton>
 #include <QScrollArea>
 
 #include <functional>

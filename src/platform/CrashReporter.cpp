@@ -47,7 +47,10 @@ void writeAll(const char* text, size_t length)
     }
 }
 
-void writeText(const char* text) { writeAll(text, std::strlen(text)); }
+void writeText(const char* text)
+{
+    writeAll(text, std::strlen(text));
+}
 
 void writeNumber(long long value)
 {
@@ -132,7 +135,10 @@ void onFatalSignal(int signal)
     std::abort();
 }
 
-bool processIsAlive(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH); }
+bool processIsAlive(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+}
 
 } // namespace
 
@@ -162,16 +168,18 @@ bool CrashReporter::install()
 
     const qint64 pid = QCoreApplication::applicationPid();
     m_pendingPath = m_directory + QStringLiteral("/pending-%1.crash").arg(pid);
-    reportFd = ::open(QFile::encodeName(m_pendingPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    reportFd = ::open(
+        QFile::encodeName(m_pendingPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (reportFd < 0)
         return false;
 
-    const QByteArray text = QStringLiteral("%1 %2 stopped unexpectedly\nstarted: %3\npid: %4\n")
-                                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                                    QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
-                                .arg(pid)
-                                .toUtf8()
-                                .left(sizeof header);
+    const QByteArray text
+        = QStringLiteral("%1 %2 stopped unexpectedly\nstarted: %3\npid: %4\n")
+              .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                  QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+              .arg(pid)
+              .toUtf8()
+              .left(sizeof header);
     std::memcpy(header, text.constData(), size_t(text.size()));
     headerLength = size_t(text.size());
     reported = false;
@@ -180,7 +188,7 @@ bool CrashReporter::install()
     stack.ss_sp = alternateStack;
     stack.ss_size = sizeof alternateStack;
     ::sigaltstack(&stack, nullptr);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
@@ -194,13 +202,15 @@ bool CrashReporter::install()
 void CrashReporter::collectEarlierReports()
 {
     QDir dir(m_directory);
-    const QFileInfoList pending = dir.entryInfoList({ QStringLiteral("pending-*.crash") }, QDir::Files, QDir::Time);
+    const QFileInfoList pending
+        = dir.entryInfoList({ QStringLiteral("pending-*.crash") }, QDir::Files, QDir::Time);
     for (const QFileInfo& file : pending) {
         const qint64 pid = file.baseName().section(u'-', 1).toLongLong();
         if (file.size() > 0) {
-            const QString kept = QStringLiteral("crash-%1-%2.txt")
-                                     .arg(file.lastModified().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")))
-                                     .arg(pid);
+            const QString kept
+                = QStringLiteral("crash-%1-%2.txt")
+                      .arg(file.lastModified().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                      .arg(pid);
             if (dir.rename(file.fileName(), kept) && m_previousReport.isEmpty())
                 m_previousReport = dir.filePath(kept); // newest first
         } else if (!processIsAlive(pid)) {

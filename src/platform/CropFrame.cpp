@@ -10,9 +10,15 @@ CropFrame::CropFrame(const QSizeF& imageSize)
     m_rect = QRectF((imageSize.width() - side) / 2, (imageSize.height() - side) / 2, side, side);
 }
 
-double CropFrame::maximumSide() const { return std::min(m_imageSize.width(), m_imageSize.height()); }
+double CropFrame::maximumSide() const
+{
+    return std::min(m_imageSize.width(), m_imageSize.height());
+}
 
-double CropFrame::minimumSide() const { return std::min(maximumSide(), std::max(1.0, maximumSide() / 4)); }
+double CropFrame::minimumSide() const
+{
+    return std::min(maximumSide(), std::max(1.0, maximumSide() / 4));
+}
 
 void CropFrame::keepInside()
 {
@@ -53,7 +59,8 @@ void CropFrame::dragCorner(Corner corner, const QPointF& point)
     const double roomX = left ? fixed.x() : m_imageSize.width() - fixed.x();
     const double roomY = top ? fixed.y() : m_imageSize.height() - fixed.y();
     const double wanted = std::max(std::abs(point.x() - fixed.x()), std::abs(point.y() - fixed.y()));
-    const double side = std::clamp(wanted, std::min(minimumSide(), std::min(roomX, roomY)), std::min(roomX, roomY));
+    const double side
+        = std::clamp(wanted, std::min(minimumSide(), std::min(roomX, roomY)), std::min(roomX, roomY));
     m_rect = QRectF(left ? fixed.x() - side : fixed.x(), top ? fixed.y() - side : fixed.y(), side, side);
 }
 

@@ -57,7 +57,10 @@ QRectF CropView::frameRect() const
     return QRectF(imageRect().topLeft() + frame.topLeft() * s, frame.size() * s);
 }
 
-QPointF CropView::toImage(const QPointF& widgetPoint) const { return (widgetPoint - imageRect().topLeft()) / scale(); }
+QPointF CropView::toImage(const QPointF& widgetPoint) const
+{
+    return (widgetPoint - imageRect().topLeft()) / scale();
+}
 
 void CropView::paintEvent(QPaintEvent*)
 {
@@ -102,7 +105,8 @@ void CropView::mousePressEvent(QMouseEvent* event)
     const struct {
         QPointF point;
         CropFrame::Corner corner;
-    } corners[] = { { frame.topLeft(), CropFrame::Corner::TopLeft }, { frame.topRight(), CropFrame::Corner::TopRight },
+    } corners[] = { { frame.topLeft(), CropFrame::Corner::TopLeft },
+        { frame.topRight(), CropFrame::Corner::TopRight },
         { frame.bottomLeft(), CropFrame::Corner::BottomLeft },
         { frame.bottomRight(), CropFrame::Corner::BottomRight } };
     m_drag = Drag::None;
@@ -132,7 +136,10 @@ void CropView::mouseMoveEvent(QMouseEvent* event)
     emit frameChanged();
 }
 
-void CropView::mouseReleaseEvent(QMouseEvent*) { m_drag = Drag::None; }
+void CropView::mouseReleaseEvent(QMouseEvent*)
+{
+    m_drag = Drag::None;
+}
 
 void CropView::wheelEvent(QWheelEvent* event)
 {

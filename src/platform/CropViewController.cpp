@@ -16,9 +16,10 @@ QPushButton* barButton(const QString& text, QWidget* parent)
     button->setMinimumSize(88, Theme::touchTarget);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::font(17));
-    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"
-                                         "QPushButton:disabled { color: @secondaryText; }"
-                                         "QPushButton:pressed { background: @pressedOnDark; border-radius: 8px; }")));
+    button->setStyleSheet(Theme::sheet(
+        QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"
+                       "QPushButton:disabled { color: @secondaryText; }"
+                       "QPushButton:pressed { background: @pressedOnDark; border-radius: 8px; }")));
     return button;
 }
 

@@ -4,11 +4,11 @@
 #include "platform/CropViewController.h"
 #include "platform/FileDialogs.h"
 
+#include <QCameraDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
-#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QStandardPaths>
 #include <QTimer>
@@ -44,8 +44,8 @@ QImage cropSource(const QImage& picture)
     const int shorter = std::min(picture.width(), picture.height());
     if (shorter <= PhotoReader::cropSourceSide)
         return picture;
-    return picture.scaled(picture.size() * (double(PhotoReader::cropSourceSide) / shorter), Qt::KeepAspectRatio,
-        Qt::SmoothTransformation);
+    return picture.scaled(picture.size() * (double(PhotoReader::cropSourceSide) / shorter),
+        Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString picturesFolder()
@@ -67,7 +67,10 @@ DesktopImagePickerController::~DesktopImagePickerController()
         m_screen->deleteLater();
 }
 
-void DesktopImagePickerController::setFileChooser(FileChooser chooser) { installedChooser = std::move(chooser); }
+void DesktopImagePickerController::setFileChooser(FileChooser chooser)
+{
+    installedChooser = std::move(chooser);
+}
 
 void DesktopImagePickerController::setCameraProbe(std::function<bool()> probe)
 {
@@ -186,8 +189,9 @@ void DesktopImagePickerController::openCamera()
     // Made only now: nothing of the camera is loaded until the user asks for it.
     auto* camera = new CameraViewController;
     connect(camera, &CameraViewController::cancelled, this, &DesktopImagePickerController::cancel);
-    connect(camera, &CameraViewController::failed, this,
-        [this](const QString& message) { finish({ { ImagePickerInfoKey::error, message } }); });
+    connect(camera, &CameraViewController::failed, this, [this](const QString& message) {
+        finish({ { ImagePickerInfoKey::error, message } });
+    });
     connect(camera, &CameraViewController::taken, this, &DesktopImagePickerController::cropTakenPicture);
     m_screen = camera;
     m_over->presentViewController(camera, true);

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-
 // The picker on a desktop: the pictures through a file dialog opened in the user's
 // pictures folder, the camera through Qt Multimedia where one is connected, then
 // the square crop step when editing is allowed. Pictures are decoded off the main

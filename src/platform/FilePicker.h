@@ -21,4 +21,3 @@ public:
     // Replaces the picker (tests); nullptr restores the app's own.
     static void setCurrent(FilePicker* picker);
 };
-

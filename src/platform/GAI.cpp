@@ -4,6 +4,12 @@ namespace {
 GAI* installedInstance = nullptr;
 }
 
-GAI* GAI::sharedInstance() { return installedInstance; }
+GAI* GAI::sharedInstance()
+{
+    return installedInstance;
+}
 
-void GAI::setSharedInstance(GAI* instance) { installedInstance = instance; }
+void GAI::setSharedInstance(GAI* instance)
+{
+    installedInstance = instance;
+}

@@ -25,7 +25,8 @@ inline const QString movie = QStringLiteral("public.movie");
 namespace ImagePickerInfoKey {
 inline const QString mediaType = QStringLiteral("UIImagePickerControllerMediaType"); // QString
 inline const QString originalImage = QStringLiteral("UIImagePickerControllerOriginalImage"); // QImage
-inline const QString editedImage = QStringLiteral("UIImagePickerControllerEditedImage"); // QImage, when editing is allowed
+inline const QString editedImage
+    = QStringLiteral("UIImagePickerControllerEditedImage"); // QImage, when editing is allowed
 inline const QString mediaURL = QStringLiteral("UIImagePickerControllerMediaURL"); // QString path
 // A picture that was picked but could not be read: why, for the user (QString).
 inline const QString error = QStringLiteral("KinvoraImagePickerError");
@@ -82,4 +83,3 @@ private:
     QSizeF m_preferredContentSize;
     ImagePickerControllerDelegate* m_delegate = nullptr;
 };
-

@@ -37,8 +37,8 @@ QRectF ImageView::imageRect(const QSizeF& imageSize, const QRectF& bounds, Conte
 {
     if (mode == ContentMode::ScaleToFill || imageSize.isEmpty())
         return bounds;
-    const QSizeF size = imageSize.scaled(bounds.size(),
-        mode == ContentMode::AspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    const QSizeF size = imageSize.scaled(
+        bounds.size(), mode == ContentMode::AspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 

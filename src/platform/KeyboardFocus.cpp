@@ -38,7 +38,8 @@ protected:
 
 bool isKeyboardReason(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace
@@ -52,7 +53,10 @@ void KeyboardFocus::install()
     qApp->installEventFilter(installed);
 }
 
-QWidget* KeyboardFocus::ring() { return installed ? installed->m_ring.data() : nullptr; }
+QWidget* KeyboardFocus::ring()
+{
+    return installed ? installed->m_ring.data() : nullptr;
+}
 
 bool KeyboardFocus::takesTab(const QWidget* widget)
 {

@@ -26,7 +26,6 @@ const char* levelName(int level)
 
 } // namespace
 
-
 LocalGAI::LocalGAI(QString logDirectory, QString crashReportDirectory)
     : m_logDirectory(std::move(logDirectory))
     , m_crashReportDirectory(std::move(crashReportDirectory))
@@ -60,7 +59,8 @@ void LocalGAI::setTrackUncaughtExceptions(bool track)
     log(GAILogger::Verbose, QStringLiteral("crash reports on"));
     if (!m_crashReporter->previousReport().isEmpty())
         log(GAILogger::Error,
-            QStringLiteral("the previous run crashed: %1").arg(QFileInfo(m_crashReporter->previousReport()).fileName()));
+            QStringLiteral("the previous run crashed: %1")
+                .arg(QFileInfo(m_crashReporter->previousReport()).fileName()));
 }
 
 void LocalGAI::setLogLevel(int level)
@@ -69,7 +69,10 @@ void LocalGAI::setLogLevel(int level)
     log(GAILogger::Info, QStringLiteral("log level %1").arg(levelName(m_level)));
 }
 
-QString LocalGAI::logFilePath() const { return m_logDirectory + QStringLiteral("/analytics.log"); }
+QString LocalGAI::logFilePath() const
+{
+    return m_logDirectory + QStringLiteral("/analytics.log");
+}
 
 QString LocalGAI::previousCrashReport() const
 {
@@ -89,7 +92,7 @@ void LocalGAI::log(int level, const QString& message)
     if (!file.open(QIODevice::Append | QIODevice::Text))
         return;
     file.write(QStringLiteral("%1 [%2] %3\n")
-                   .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), QLatin1String(levelName(level)),
-                       message)
+                   .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                       QLatin1String(levelName(level)), message)
                    .toUtf8());
 }

@@ -2,10 +2,10 @@
 #include "platform/KeyboardFocus.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "platform/Theme.h"
 
 #include <QAccessible>
-#include <algorithm>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +25,10 @@ QAccessibleInterface* noticeAccessible(const QString& className, QObject* object
 
 } // namespace
 
-Notice::Recorder::Recorder() { recorder = this; }
+Notice::Recorder::Recorder()
+{
+    recorder = this;
+}
 
 Notice::Recorder::~Recorder()
 {

@@ -7,8 +7,8 @@ PhoneStyle::PhoneStyle()
 {
 }
 
-int PhoneStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-    QStyleHintReturn* returnData) const
+int PhoneStyle::styleHint(
+    StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     // Transient bars: drawn as a handle alone, faded in while scrolling, and laid over
     // the viewport instead of beside it.

@@ -65,9 +65,9 @@ PhoneWindow::PhoneWindow(ViewController* root, QWidget* parent)
     : QWidget(parent)
     , m_root(root)
 {
-    setWindowTitle(
-        QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
-            .trimmed());
+    setWindowTitle(QStringLiteral("%1 %2")
+                       .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                       .trimmed());
     KeyboardFocus::install();
     resize(portraitSize);
     setMinimumSize(minimumPortraitSize);
@@ -166,7 +166,8 @@ QRect PhoneWindow::availableArea() const
     return screen() ? screen()->availableGeometry() : QRect();
 }
 
-QRect PhoneWindow::turnedFrame(const QRect& frame, const QMargins& margins, QSize size, const QRect& available)
+QRect PhoneWindow::turnedFrame(
+    const QRect& frame, const QMargins& margins, QSize size, const QRect& available)
 {
     QRect turned(QPoint(), size.grownBy(margins));
     turned.moveCenter(frame.center());
@@ -185,7 +186,8 @@ void PhoneWindow::applyOrientation(Orientation orientation)
     const QMargins margins = frameMargins();
     QSize size = this->size().transposed();
     if (isVisible() && !available.isEmpty())
-        size = size.boundedTo(roomFor(available, margins)).expandedTo(sizeForOrientation(orientation).boundedTo(size));
+        size = size.boundedTo(roomFor(available, margins))
+                   .expandedTo(sizeForOrientation(orientation).boundedTo(size));
     const QSize minimum = minimumSizeFor(orientation, isVisible() ? available : QRect(), margins);
     if (!isVisible()) {
         setMinimumSize(minimum.boundedTo(size));
@@ -197,7 +199,8 @@ void PhoneWindow::applyOrientation(Orientation orientation)
     setUpdatesEnabled(false);
     const QRect frame = frameGeometry();
     // Back where the last turn left it, untouched since: exactly to the user's place.
-    const bool turningBack = !turningForward && m_frameBeforeTurn.isValid() && frame.size() == m_frameAfterTurn.size()
+    const bool turningBack = !turningForward && m_frameBeforeTurn.isValid()
+        && frame.size() == m_frameAfterTurn.size()
         && (frame.topLeft() - m_frameAfterTurn.topLeft()).manhattanLength() <= 2;
     const QRect turned = turningBack ? movedInside(m_frameBeforeTurn, available)
                                      : turnedFrame(frame, margins, size, available);

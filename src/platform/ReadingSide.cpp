@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QRect>
-#include <QVariant>
 #include <QLineEdit>
 #include <QObject>
+#include <QRect>
+#include <QVariant>
 
 namespace {
 

@@ -45,7 +45,8 @@ void turnWidget(const QHash<QString, AppLanguage::Source>& shown, QWidget* widge
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         turn(shown, button, &QAbstractButton::text, &QAbstractButton::setText);
     else if (auto* field = qobject_cast<QLineEdit*>(widget))
-        turn(shown, field, &QLineEdit::placeholderText, &QLineEdit::setPlaceholderText); // its text is the user's
+        turn(shown, field, &QLineEdit::placeholderText,
+            &QLineEdit::setPlaceholderText); // its text is the user's
     else if (auto* menu = qobject_cast<QMenu*>(widget))
         turn(shown, menu, &QMenu::title, &QMenu::setTitle);
 }

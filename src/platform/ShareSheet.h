@@ -42,4 +42,3 @@ public:
     // Replaces the sheet (tests); nullptr restores the desktop's.
     static void setCurrent(ShareSheet* sheet);
 };
-

@@ -1,21 +1,21 @@
 #include "platform/ShareSheetView.h"
 #include "platform/Alert.h"
-#include "platform/Notice.h"
 #include "platform/ModalLayer.h"
+#include "platform/Notice.h"
 #include "platform/Theme.h"
 #include "platform/services/ImageFileWriter.h"
 #include "platform/services/MailComposer.h"
 #include "platform/services/UrlOpener.h"
 
+#include "platform/FileDialogs.h"
 #include <QAccessible>
 #include <QClipboard>
-#include <QKeyEvent>
-#include <QEvent>
-#include "platform/FileDialogs.h"
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +33,8 @@ ShareSheetView::FileNameChooser fileNameChooser;
 
 QString chooseWithDialog(QWidget* parent, const QString& suggested)
 {
-    return FileDialogs::saveFile(parent, QObject::tr("Save Image"), suggested, QObject::tr("PNG image (*.png)"));
+    return FileDialogs::saveFile(
+        parent, QObject::tr("Save Image"), suggested, QObject::tr("PNG image (*.png)"));
 }
 
 } // namespace
@@ -82,8 +83,8 @@ ShareSheetView::ShareSheetView(
     m_card = new QWidget(this);
     m_card->setObjectName(QStringLiteral("ShareCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
-    m_card->setStyleSheet(
-        Theme::sheet(QStringLiteral("#ShareCard { background: white; border-radius: 14px; }"
+    m_card->setStyleSheet(Theme::sheet(
+        QStringLiteral("#ShareCard { background: white; border-radius: 14px; }"
                        "QPushButton { text-align: left; padding-left: 16px; border: none;"
                        " background: transparent; color: @text; font-size: 16pt; }"
                        "QPushButton:pressed, QPushButton:focus { background: @pressed; }"

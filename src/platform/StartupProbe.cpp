@@ -31,7 +31,8 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
         // Queued, so the frame is on the screen (the backing store is flushed) first.
         QTimer::singleShot(0, this, [this] {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            const double ms = double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - m_launch) / 1e6;
+            const double ms
+                = double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - m_launch) / 1e6;
             rusage usage {};
             ::getrusage(RUSAGE_SELF, &usage);
             const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3

@@ -22,8 +22,7 @@ public:
 
     // The screen as its own class; a failure when the identifier is unknown or
     // names a screen of another class.
-    template <class Screen>
-    Result<Screen*> instantiate(const QString& identifier) const
+    template <class Screen> Result<Screen*> instantiate(const QString& identifier) const
     {
         Result<ViewController*> controller = instantiateViewController(identifier);
         if (!controller)

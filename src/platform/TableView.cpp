@@ -354,10 +354,11 @@ QList<QWidget*> TableView::tabStopsIn(TableViewCell* cell)
         if (KeyboardFocus::takesTab(w))
             stops.append(w);
     }
-    std::stable_sort(stops.begin() + (stops.value(0) == cell ? 1 : 0), stops.end(), [cell](QWidget* a, QWidget* b) {
-        const QPoint pa = a->mapTo(cell, QPoint()), pb = b->mapTo(cell, QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    std::stable_sort(
+        stops.begin() + (stops.value(0) == cell ? 1 : 0), stops.end(), [cell](QWidget* a, QWidget* b) {
+            const QPoint pa = a->mapTo(cell, QPoint()), pb = b->mapTo(cell, QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
     return stops;
 }
 

@@ -67,7 +67,8 @@ void TableViewCell::tapRow()
 
 void TableViewCell::keyPressEvent(QKeyEvent* event)
 {
-    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool press
+        = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (m_actsAsButton && press && event->modifiers() == Qt::NoModifier) {
         tapRow();
         event->accept();

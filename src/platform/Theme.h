@@ -32,9 +32,18 @@ constexpr int navigationBarHeight = 56;
 constexpr int readableColumnWidth = 480;
 
 QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
-inline QFont fieldFont() { return font(16); }
-inline QFont secondaryFont() { return font(14); }
-inline QFont titleFont() { return font(20, QFont::DemiBold); }
+inline QFont fieldFont()
+{
+    return font(16);
+}
+inline QFont secondaryFont()
+{
+    return font(14);
+}
+inline QFont titleFont()
+{
+    return font(20, QFont::DemiBold);
+}
 
 // A style sheet with the theme's colours put in for their names: "@pressed",
 // "@primary", "@text", "@muted", "@disabled", "@grabber", "@secondaryText",

@@ -16,7 +16,10 @@ ViewController::ViewController(QWidget* parent)
 
 ViewController::~ViewController() = default;
 
-NavigationController* ViewController::navigationController() const { return m_navigationController.data(); }
+NavigationController* ViewController::navigationController() const
+{
+    return m_navigationController.data();
+}
 
 DeviceOrientation* ViewController::deviceOrientation() const
 {
@@ -37,7 +40,10 @@ void ViewController::setNavigationBarHidden(bool hidden)
         m_navigationController->refreshNavigationBar();
 }
 
-ViewController* ViewController::topScreen() { return m_presented ? m_presented->topScreen() : this; }
+ViewController* ViewController::topScreen()
+{
+    return m_presented ? m_presented->topScreen() : this;
+}
 
 void ViewController::loadViewIfNeeded()
 {
@@ -91,7 +97,10 @@ void ViewController::dismissViewController(bool animated)
     presented->deleteLater();
 }
 
-void ViewController::presentAlert(const Alert& alert) { AlertPresenter::current().present(this, alert); }
+void ViewController::presentAlert(const Alert& alert)
+{
+    AlertPresenter::current().present(this, alert);
+}
 
 void ViewController::presentAlert(const QString& title, const QString& message, const QString& actionTitle)
 {

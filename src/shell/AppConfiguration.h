@@ -27,7 +27,8 @@ struct AppConfiguration {
     static constexpr Key storeHostKey { "configuration/storeHost", "KINVORA_STORE_HOST" };
     static constexpr Key makerPageKey { "configuration/makerPage", "KINVORA_MAKER_PAGE" };
     static constexpr Key feedbackAddressKey { "configuration/feedbackAddress", "KINVORA_FEEDBACK_ADDRESS" };
-    static constexpr Key trackingIdentifierKey { "configuration/trackingIdentifier", "KINVORA_ANALYTICS_TRACKING_ID" };
+    static constexpr Key trackingIdentifierKey { "configuration/trackingIdentifier",
+        "KINVORA_ANALYTICS_TRACKING_ID" };
 
     // The built-in values with the overrides of these settings and this environment.
     static AppConfiguration load(const QSettings& settings, const QProcessEnvironment& environment);

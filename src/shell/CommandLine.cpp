@@ -6,11 +6,11 @@
 #include "export/ExportExecutor.h"
 #include "export/PagedPdf.h"
 #include "export/SceneExporter.h"
+#include "platform/services/AppLanguage.h"
 #include "shell/BoundedFile.h"
 #include "shell/FamilyFile.h"
 #include "shell/GedcomCommands.h"
 #include "shell/SceneJson.h"
-#include "platform/services/AppLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,7 +70,10 @@ QString usage()
 using CommandOutput::fail;
 using CommandOutput::write;
 
-int usageError(QIODevice& err, const QString& message) { return CommandOutput::usageError(err, message, usage()); }
+int usageError(QIODevice& err, const QString& message)
+{
+    return CommandOutput::usageError(err, message, usage());
+}
 
 struct Loaded {
     std::optional<FamilyFile> family;
@@ -185,7 +188,8 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     if (poster && !paper)
         return usageError(err, tr("--poster needs --paper to say the size of its pages"));
     if (paper && *format != ExportFormat::Pdf)
-        return usageError(err, tr("--paper writes a PDF: the output's name must end in .pdf, not %1").arg(outPath));
+        return usageError(
+            err, tr("--paper writes a PDF: the output's name must end in .pdf, not %1").arg(outPath));
     if (paper && scaleGiven)
         return usageError(err, tr("--scale does not go with --paper: the chart is fitted to the paper"));
 
@@ -219,7 +223,8 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
         write(err, QStringLiteral("kinvora-tree: ") + tr("warning: %1").arg(warning) + u'\n');
     loaded.family->putPhotosInto(scene);
 
-    ExportJob job = ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale);
+    ExportJob job
+        = ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale);
     if (paper) {
         if (const Result<void> written = ExportExecutor::runPaged(job, layout); !written)
             return fail(err, CommandLineExit::ioError, written.error());
@@ -345,11 +350,14 @@ int runCommandLine(int argc, char** argv)
     const AppLanguage::LanguageOption language = AppLanguage::takeLanguageOption(arguments);
     const auto known = AppLanguage::available();
     const bool speaks = language.code == AppLanguage::pseudoCode
-        || std::any_of(known.cbegin(), known.cend(), [&](const AppLanguage::Language& l) { return l.code == language.code; });
+        || std::any_of(known.cbegin(), known.cend(),
+            [&](const AppLanguage::Language& l) { return l.code == language.code; });
     // The system's language unless one is asked for; the window's choice is its own.
-    AppLanguage::use(AppLanguage::resolve(speaks ? language.code : QString(), AppLanguage::systemLanguages()));
+    AppLanguage::use(
+        AppLanguage::resolve(speaks ? language.code : QString(), AppLanguage::systemLanguages()));
     if (language.given && !speaks)
-        return usageError(err, tr("--lang needs one of %1, not \"%2\"").arg(AppLanguage::knownCodes(), language.code));
+        return usageError(
+            err, tr("--lang needs one of %1, not \"%2\"").arg(AppLanguage::knownCodes(), language.code));
     const int status = runCommandLine(arguments, out, err);
     if (!out.flush() && status == CommandLineExit::ok) {
         err.write("kinvora-tree: cannot write to standard output\n");

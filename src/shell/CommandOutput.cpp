@@ -5,7 +5,10 @@
 
 namespace CommandOutput {
 
-void write(QIODevice& device, const QString& text) { device.write(text.toUtf8()); }
+void write(QIODevice& device, const QString& text)
+{
+    device.write(text.toUtf8());
+}
 
 int fail(QIODevice& err, int status, const QString& message)
 {

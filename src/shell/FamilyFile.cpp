@@ -1,11 +1,11 @@
 #include "shell/FamilyFile.h"
 
-#include "entry/FamilyValidation.h"
-#include "shell/BoundedFile.h"
 #include "core/PersonKey.h"
 #include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
 #include "core/RecordLayout.h"
+#include "entry/FamilyValidation.h"
+#include "shell/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,7 +69,8 @@ public:
         if (!object.contains(key))
             return true;
         const QJsonValue value = object.value(key);
-        if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::abs(value.toDouble()) < 1e6) {
+        if (value.isDouble() && value.toDouble() == std::floor(value.toDouble())
+            && std::abs(value.toDouble()) < 1e6) {
             out = QString::number(qint64(value.toDouble()));
             return true;
         }
@@ -98,8 +99,10 @@ public:
             return fail(tr("\"settings\" must be {\"full_names\": ..., \"life_years\": ..., "
                            "\"photo_buttons_in_pictures\": ...}"));
         const QJsonObject object = root.value(key).toObject();
-        return flag(object, QStringLiteral("full_names"), QStringLiteral("settings.full_names"), out.fullNames)
-            && flag(object, QStringLiteral("life_years"), QStringLiteral("settings.life_years"), out.lifeYears)
+        return flag(
+                   object, QStringLiteral("full_names"), QStringLiteral("settings.full_names"), out.fullNames)
+            && flag(
+                object, QStringLiteral("life_years"), QStringLiteral("settings.life_years"), out.lifeYears)
             && flag(object, QStringLiteral("photo_buttons_in_pictures"),
                 QStringLiteral("settings.photo_buttons_in_pictures"), out.photoButtonsInPictures);
     }
@@ -290,7 +293,6 @@ std::optional<QString> encodingProblem(const QByteArray& text)
     return std::nullopt;
 }
 
-
 class Builder {
 public:
     explicit Builder(const QDir& baseDir)
@@ -477,10 +479,10 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
         && read.optionalPerson(root, QStringLiteral("spouse"), QStringLiteral("spouse"), spouse)
         && read.people(root, QStringLiteral("children"), QStringLiteral("children"), children)
         && read.text(root, QStringLiteral("background"), QStringLiteral("background"), background)
-        && read.optionalPerson(root, QStringLiteral("maternal_grandfather"), QStringLiteral("maternal_grandfather"),
-            maternalGrandFather)
-        && read.optionalPerson(root, QStringLiteral("maternal_grandmother"), QStringLiteral("maternal_grandmother"),
-            maternalGrandMother)
+        && read.optionalPerson(root, QStringLiteral("maternal_grandfather"),
+            QStringLiteral("maternal_grandfather"), maternalGrandFather)
+        && read.optionalPerson(root, QStringLiteral("maternal_grandmother"),
+            QStringLiteral("maternal_grandmother"), maternalGrandMother)
         && read.uncles(root, QStringLiteral("uncles"), tr("uncles and aunts"), uncles)
         && read.uncles(root, QStringLiteral("mother_siblings"), tr("brothers and sisters"), motherSiblings)
         && read.settings(root, settings);

@@ -4,8 +4,8 @@
 #include "core/BackgroundCatalog.h"
 #include "core/ChartScene.h"
 #include "core/ChartSettings.h"
-#include "core/LifeYears.h"
 #include "core/FamilyRecord.h"
+#include "core/LifeYears.h"
 #include "core/MotherSide.h"
 #include "core/Result.h"
 

@@ -1,7 +1,7 @@
 #include "shell/FamilyFileWriter.h"
 
-#include "core/RecordLayout.h"
 #include "core/PersonKey.h"
+#include "core/RecordLayout.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,8 +89,8 @@ Extras extrasOf(const FamilyDocument& document)
     return extras;
 }
 
-QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos,
-    const MotherSide& motherSide, const Extras& extras)
+QByteArray toJson(const FamilyRecord& record, const QString& background,
+    const QHash<QString, QString>& photos, const MotherSide& motherSide, const Extras& extras)
 {
     const Writer w(photos, extras.lifeDates);
     const QStringList& v = record.kinvoraVal;
@@ -123,13 +123,15 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
         field("children", w.people(children, [first](qsizetype i) { return PersonKey::record(first + i); }));
     }
     // One uncle/aunt list (either side), an entry a line; keyOf(j, k) names entry j's people.
-    auto uncleList = [&](const QList<QStringList>& list, const std::function<QString(qsizetype, qsizetype)>& keyOf) {
+    auto uncleList = [&](const QList<QStringList>& list,
+                         const std::function<QString(qsizetype, qsizetype)>& keyOf) {
         QByteArray uncles = "[";
         for (qsizetype j = 0; j < list.size(); ++j) {
             const QStringList& entry = list[j];
             uncles += j > 0 ? ",\n    " : "\n    ";
             if (!UncleEntry::isMarried(entry)) {
-                uncles += w.person(entry.value(RecordLayout::uncleNameIndex), keyOf(j, RecordLayout::uncleNameIndex));
+                uncles += w.person(
+                    entry.value(RecordLayout::uncleNameIndex), keyOf(j, RecordLayout::uncleNameIndex));
                 continue;
             }
             const qsizetype name = RecordLayout::uncleNameIndex;
@@ -138,7 +140,8 @@ QByteArray toJson(const FamilyRecord& record, const QString& background, const Q
             uncles += "{\"name\": " + quoted(entry.value(name)) + w.moreFields(keyOf(j, name));
             uncles += ", \"married\": true, \"spouse\": " + w.person(entry.value(spouse), keyOf(j, spouse));
             const QStringList cousins = rowsToWrite(entry.mid(firstCousin));
-            uncles += ", \"children\": " + w.people(cousins, [&](qsizetype i) { return keyOf(j, firstCousin + i); }) + "}";
+            uncles += ", \"children\": "
+                + w.people(cousins, [&](qsizetype i) { return keyOf(j, firstCousin + i); }) + "}";
         }
         return uncles + "\n  ]";
     };

@@ -28,7 +28,7 @@ Extras extrasOf(const FamilyDocument& document);
 // photos: person key (as PersonKey names people) -> the path to write, relative
 // to the family file's folder.
 // A family without the mother's side is written exactly as before she had one.
-QByteArray toJson(const FamilyRecord& record, const QString& background, const QHash<QString, QString>& photos = {},
-    const MotherSide& motherSide = {}, const Extras& extras = {});
+QByteArray toJson(const FamilyRecord& record, const QString& background,
+    const QHash<QString, QString>& photos = {}, const MotherSide& motherSide = {}, const Extras& extras = {});
 
 } // namespace FamilyFileWriter

@@ -31,7 +31,8 @@ void moveEarlierFamily(const QString& root)
         targetDir.remove(photo);
         QFile::rename(rootDir.filePath(photo), targetDir.filePath(photo));
     }
-    QFile::rename(rootDir.filePath(KeptFamily::familyFileName), targetDir.filePath(KeptFamily::familyFileName));
+    QFile::rename(
+        rootDir.filePath(KeptFamily::familyFileName), targetDir.filePath(KeptFamily::familyFileName));
 }
 
 } // namespace
@@ -119,7 +120,8 @@ void FamilyKeeper::write(const QString& id)
     if (!result)
         failed = pending;
     QMetaObject::invokeMethod(
-        this, [this, id, name = pending.name, changed = pending.changed, result, failed] {
+        this,
+        [this, id, name = pending.name, changed = pending.changed, result, failed] {
             finished(id, name, changed, result, failed);
         },
         Qt::QueuedConnection);
@@ -180,7 +182,8 @@ void FamilyKeeper::loadRecent()
     m_pool.start([this, root = m_root] {
         const QList<Entry> entries = readAll(root);
         QMetaObject::invokeMethod(
-            this, [this, entries] {
+            this,
+            [this, entries] {
                 for (const Entry& entry : entries) {
                     m_known.insert(entry.id);
                     // Families kept in this session are newer than what was read.
@@ -205,13 +208,15 @@ QList<FamilyKeeper::Entry> FamilyKeeper::recent() const
     return m_recent.mid(0, recentCount);
 }
 
-void FamilyKeeper::restore(const QString& id, QObject* context, std::function<void(Result<FamilyDocument>)> done)
+void FamilyKeeper::restore(
+    const QString& id, QObject* context, std::function<void(Result<FamilyDocument>)> done)
 {
     QPointer<QObject> receiver(context);
     m_pool.start([this, id, receiver, done = std::move(done)] {
         Result<FamilyDocument> restored = familyFor(id)->restore();
         QMetaObject::invokeMethod(
-            this, [receiver, done, restored = std::move(restored)] {
+            this,
+            [receiver, done, restored = std::move(restored)] {
                 if (receiver)
                     done(restored);
             },

@@ -79,8 +79,8 @@ private:
     };
     void schedule(const QString& id);
     void write(const QString& id); // on the worker
-    void finished(const QString& id, const QString& name, const QDateTime& changed, const Result<void>& result,
-        const std::optional<Pending>& failed);
+    void finished(const QString& id, const QString& name, const QDateTime& changed,
+        const Result<void>& result, const std::optional<Pending>& failed);
     std::shared_ptr<KeptFamily> familyFor(const QString& id); // on the worker
     static QList<Entry> readAll(const QString& root); // on the worker
 

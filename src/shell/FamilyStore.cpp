@@ -1,12 +1,12 @@
 #include "shell/FamilyStore.h"
 
+#include "core/PersonKey.h"
 #include "core/PhotoReader.h"
+#include "core/WholeFile.h"
 #include "gedcom/GedcomFamilyMapper.h"
 #include "gedcom/GedcomWriter.h"
 #include "shell/FamilyFileWriter.h"
 #include "shell/GedcomPhotos.h"
-#include "core/PersonKey.h"
-#include "core/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -44,7 +44,8 @@ Result<QHash<QString, QString>> writePhotos(
         if (!folder.exists() && !QDir().mkpath(folder.path()))
             return Failure(
                 tr("Could not make the photo folder %1").arg(QDir::toNativeSeparators(folder.path())));
-        const QString file = folder.filePath(PersonKey::fileStem(it.key()) + u'.' + QString::fromLatin1(format).toLower());
+        const QString file
+            = folder.filePath(PersonKey::fileStem(it.key()) + u'.' + QString::fromLatin1(format).toLower());
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);

@@ -1,12 +1,12 @@
 #include "shell/GedcomCommands.h"
 #include "shell/CommandOutput.h"
 
+#include "core/WholeFile.h"
 #include "entry/FamilyValidation.h"
 #include "gedcom/GedcomFamilyMapper.h"
 #include "gedcom/GedcomPeople.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
-#include "core/WholeFile.h"
 #include "shell/BoundedFile.h"
 #include "shell/CommandLine.h"
 #include "shell/FamilyFile.h"
@@ -29,7 +29,10 @@ QString tr(const char* text)
 using CommandOutput::fail;
 using CommandOutput::write;
 
-int usageError(QIODevice& err, const QString& message) { return CommandOutput::usageError(err, message, GedcomCommands::usage()); }
+int usageError(QIODevice& err, const QString& message)
+{
+    return CommandOutput::usageError(err, message, GedcomCommands::usage());
+}
 
 struct Arguments {
     QString input, output, person;
@@ -126,13 +129,16 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
             return fail(err, CommandLineExit::invalid, tooLarge);
         read = GedcomReader::read(file);
         if (!read && read.error().kind == GedcomReadError::Kind::Unreadable)
-            return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, read.error().message));
+            return fail(
+                err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, read.error().message));
         if (!read && file.size() > GedcomReader::maxFileBytes)
             return fail(err, CommandLineExit::invalid, tooLarge);
     } else {
-        const Result<BoundedFile::Contents> contents = BoundedFile::read(args.input, GedcomReader::maxFileBytes);
+        const Result<BoundedFile::Contents> contents
+            = BoundedFile::read(args.input, GedcomReader::maxFileBytes);
         if (!contents)
-            return fail(err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, contents.error()));
+            return fail(
+                err, CommandLineExit::ioError, tr("cannot read %1: %2").arg(shownName, contents.error()));
         if (contents->overLimit)
             return fail(err, CommandLineExit::invalid, tooLarge);
         read = GedcomReader::parse(contents->bytes);
@@ -166,8 +172,8 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     for (const QString& note : data.notes + imported.notes + photos.notes)
         write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
     const QByteArray json
-        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths, imported.motherSide,
-            { args.lifeYears ? imported.lifeDates : QHash<QString, LifeDates> {}, {} });
+        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths,
+            imported.motherSide, { args.lifeYears ? imported.lifeDates : QHash<QString, LifeDates> {}, {} });
     return writeOutput(args.output, json, out, err);
 }
 

@@ -81,7 +81,8 @@ MotherSide motherSideFrom(const QJsonObject& root)
 
 QDateTime changedFrom(const QJsonObject& root, const QString& folder)
 {
-    QDateTime changed = QDateTime::fromString(root.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);
+    QDateTime changed
+        = QDateTime::fromString(root.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);
     // Families kept before the time was written: the file's own time.
     if (!changed.isValid())
         changed = QFileInfo(QDir(folder).filePath(KeptFamily::familyFileName)).lastModified();
@@ -123,9 +124,11 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
             if (!it->image.save(&buffer, "PNG"))
                 return Failure(tr("Could not keep a photo: it could not be encoded"));
             // A new name each time: family.json still names the previous file until it is replaced.
-            const QString file = PersonKey::fileStem(it.key()) + u'.' + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
+            const QString file = PersonKey::fileStem(it.key()) + u'.'
+                + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-'
                 + QString::number(++m_generation, 36) + QStringLiteral(".png");
-            if (const Result<void> stored = WholeFile::write(dir.filePath(file), png, tr("a photo")); !stored) {
+            if (const Result<void> stored = WholeFile::write(dir.filePath(file), png, tr("a photo"));
+                !stored) {
                 undo();
                 return Failure(stored.error());
             }
@@ -142,9 +145,10 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
     for (const QStringList& entry : document.record.finalArraySibling)
         uncles.append(toArray(entry));
     QJsonObject root { { QStringLiteral("kinvoraVal"), toArray(document.record.kinvoraVal) },
-        { QStringLiteral("finalArraySibling"), uncles }, { QStringLiteral("sibling"), document.record.sibling },
-        { QStringLiteral("child"), document.record.child }, { QStringLiteral("background"), document.background },
-        { QStringLiteral("photos"), photos },
+        { QStringLiteral("finalArraySibling"), uncles },
+        { QStringLiteral("sibling"), document.record.sibling },
+        { QStringLiteral("child"), document.record.child },
+        { QStringLiteral("background"), document.background }, { QStringLiteral("photos"), photos },
         { QStringLiteral("changed"), changed.toUTC().toString(Qt::ISODateWithMs) } };
     if (!document.motherSide.isEmpty()) {
         QJsonArray siblings;
@@ -159,8 +163,9 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
         QJsonObject dates;
         for (auto it = document.lifeDates.constBegin(); it != document.lifeDates.constEnd(); ++it)
             dates.insert(it.key(),
-                QJsonObject { { QStringLiteral("name"), it->name }, { QStringLiteral("born"), it->dates.born },
-                    { QStringLiteral("died"), it->dates.died }, { QStringLiteral("role"), it->place.role },
+                QJsonObject { { QStringLiteral("name"), it->name },
+                    { QStringLiteral("born"), it->dates.born }, { QStringLiteral("died"), it->dates.died },
+                    { QStringLiteral("role"), it->place.role },
                     { QStringLiteral("uncle"), it->place.uncle } });
         root.insert(QStringLiteral("lifeDates"), dates);
     }
@@ -170,7 +175,8 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
                 { QStringLiteral("lifeYears"), document.settings.lifeYears },
                 { QStringLiteral("photoButtonsInPictures"), document.settings.photoButtonsInPictures } });
     }
-    if (const Result<void> stored = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
+    if (const Result<void> stored
+        = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
         !stored) {
         // The family stays as it was kept last, with the photos it names.
         undo();
@@ -214,7 +220,8 @@ Result<FamilyDocument> KeptFamily::restore()
         if (image.isNull())
             continue;
         FamilyDocument::Photo restored { photo.value(QStringLiteral("name")).toString(), image,
-            { photo.value(QStringLiteral("role")).toString(), photo.value(QStringLiteral("uncle")).toString() } };
+            { photo.value(QStringLiteral("role")).toString(),
+                photo.value(QStringLiteral("uncle")).toString() } };
         // Kept before places were written: the place its person held then, which the record still shows.
         if (restored.place.role.isEmpty() && document.nameOf(it.key()) == restored.name)
             restored.place = document.placeOf(it.key());
@@ -225,8 +232,10 @@ Result<FamilyDocument> KeptFamily::restore()
     for (auto it = dates.constBegin(); it != dates.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
         FamilyDocument::Dates restored { entry.value(QStringLiteral("name")).toString(),
-            { entry.value(QStringLiteral("born")).toString(), entry.value(QStringLiteral("died")).toString() },
-            { entry.value(QStringLiteral("role")).toString(), entry.value(QStringLiteral("uncle")).toString() } };
+            { entry.value(QStringLiteral("born")).toString(),
+                entry.value(QStringLiteral("died")).toString() },
+            { entry.value(QStringLiteral("role")).toString(),
+                entry.value(QStringLiteral("uncle")).toString() } };
         if (!restored.dates.isEmpty())
             document.lifeDates.insert(it.key(), restored);
     }

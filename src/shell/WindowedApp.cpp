@@ -18,7 +18,8 @@ int startWindowedApp(char** argv)
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        std::fprintf(stderr, "kinvora-tree: cannot find where this program lies: %s\n", error.message().c_str());
+        std::fprintf(
+            stderr, "kinvora-tree: cannot find where this program lies: %s\n", error.message().c_str());
         return cannotStart;
     }
     const std::filesystem::path folder = self.parent_path();

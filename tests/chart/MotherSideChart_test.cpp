@@ -16,8 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,10 @@ QHash<QString, Person> peopleOf(const RandomFamily& family)
     return people;
 }
 
-QRectF normalized(const QRectF& r) { return r.normalized(); }
+QRectF normalized(const QRectF& r)
+{
+    return r.normalized();
+}
 
 // A connector's two ends: along its length, in the middle of its thickness.
 std::pair<QPointF, QPointF> endsOf(const QRectF& r)
@@ -91,7 +94,11 @@ std::pair<QPointF, QPointF> endsOf(const QRectF& r)
 
 struct Find {
     std::vector<int> parent;
-    explicit Find(size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
+    explicit Find(size_t n)
+        : parent(n)
+    {
+        std::iota(parent.begin(), parent.end(), 0);
+    }
     int root(int i) { return parent[i] == i ? i : parent[i] = root(parent[i]); }
     void join(int a, int b) { parent[root(a)] = root(b); }
 };
@@ -152,13 +159,15 @@ void expectSoundBothSidedChart(const RandomFamily& family)
     // Lines meeting outside the boxes make one network; where they meet inside a box the
     // box joins them, as the eye reads it.
     const auto insideABox = [&](QPointF p) {
-        return std::any_of(boxes.begin(), boxes.end(),
-            [&](const SceneView* b) { return probe::frameOf(*b).adjusted(0.5, 0.5, -0.5, -0.5).contains(p); });
+        return std::any_of(boxes.begin(), boxes.end(), [&](const SceneView* b) {
+            return probe::frameOf(*b).adjusted(0.5, 0.5, -0.5, -0.5).contains(p);
+        });
     };
     Find networks(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         for (size_t j = i + 1; j < lines.size(); ++j) {
-            const QRectF meet = lines[i].adjusted(-0.01, -0.01, 0.01, 0.01) & lines[j].adjusted(-0.01, -0.01, 0.01, 0.01);
+            const QRectF meet
+                = lines[i].adjusted(-0.01, -0.01, 0.01, 0.01) & lines[j].adjusted(-0.01, -0.01, 0.01, 0.01);
             if (!meet.isEmpty() && !insideABox(meet.center()))
                 networks.join(int(i), int(j));
         }
@@ -203,10 +212,11 @@ void expectSoundBothSidedChart(const RandomFamily& family)
         }
         if (wanted.isEmpty())
             continue;
-        const bool leads = std::any_of(touched.cbegin(), touched.cend(),
-            [&](const QSet<QString>& persons) { return persons.contains(it.key()) && persons.contains(wanted); });
-        ASSERT_TRUE(leads) << it.key().toStdString() << " (" << it->name.toStdString() << ") is not joined to "
-                           << QStringList(wanted.values()).join(", ").toStdString();
+        const bool leads = std::any_of(touched.cbegin(), touched.cend(), [&](const QSet<QString>& persons) {
+            return persons.contains(it.key()) && persons.contains(wanted);
+        });
+        ASSERT_TRUE(leads) << it.key().toStdString() << " (" << it->name.toStdString()
+                           << ") is not joined to " << QStringList(wanted.values()).join(", ").toStdString();
     }
     // 4: every box is joined to the rest.
     QHash<QString, int> index;
@@ -220,7 +230,8 @@ void expectSoundBothSidedChart(const RandomFamily& family)
     }
     if (boxes.size() > 1) {
         for (const SceneView* box : boxes)
-            ASSERT_EQ(joined.root(index[box->person]), joined.root(0)) << box->person.toStdString() << " stands alone";
+            ASSERT_EQ(joined.root(index[box->person]), joined.root(0))
+                << box->person.toStdString() << " stands alone";
     }
 }
 
@@ -235,7 +246,8 @@ QString describe(const RandomFamily& family)
         .arg(family.record.kinvoraVal.join('|'))
         .arg(family.record.sibling)
         .arg(family.record.child)
-        .arg(uncles.join(" ; "), family.motherSide.grandFather, family.motherSide.grandMother, aunts.join(" ; "));
+        .arg(uncles.join(" ; "), family.motherSide.grandFather, family.motherSide.grandMother,
+            aunts.join(" ; "));
 }
 
 TEST(MotherSideChart, RandomBothSidedFamiliesKeepTheLayoutRules)
@@ -252,8 +264,8 @@ TEST(MotherSideChart, RandomBothSidedFamiliesKeepTheLayoutRules)
     }
 }
 
-RandomFamily familyWith(bool fatherSide, const QList<QStringList>& herSiblings, bool herParents, int siblings,
-    int children)
+RandomFamily familyWith(
+    bool fatherSide, const QList<QStringList>& herSiblings, bool herParents, int siblings, int children)
 {
     RandomFamily f;
     FamilyRecord& r = f.record;
@@ -310,7 +322,8 @@ TEST(MotherSideChart, EveryArrangementOfHerBrothersAndSistersKeepsTheLayoutRules
                 if (arrangement.isEmpty() && !herParents)
                     continue;
                 for (const auto& [siblings, children] : { std::pair { 1, 0 }, std::pair { 6, 5 } }) {
-                    const RandomFamily family = familyWith(fatherSide, arrangement, herParents, siblings, children);
+                    const RandomFamily family
+                        = familyWith(fatherSide, arrangement, herParents, siblings, children);
                     SCOPED_TRACE(describe(family).toStdString());
                     expectSoundBothSidedChart(family);
                     if (HasFatalFailure())
@@ -325,8 +338,8 @@ TEST(MotherSideChart, EveryArrangementOfHerBrothersAndSistersKeepsTheLayoutRules
 
 TEST(MotherSideChart, HerPeopleStandWhereTheyBelong)
 {
-    const RandomFamily family = familyWith(true,
-        { { "Lakshmi", "", "Hari", "Uma", "Ravi" }, { "Mohan", "" } }, true, 3, 2);
+    const RandomFamily family
+        = familyWith(true, { { "Lakshmi", "", "Hari", "Uma", "Ravi" }, { "Mohan", "" } }, true, 3, 2);
     const ChartScene scene = buildChart(inputOf(family));
     const QPointF mother = probe::boxOf(scene, PersonKey::record(K::motherRow));
     const QPointF father = probe::boxOf(scene, PersonKey::record(K::fatherRow));
@@ -361,13 +374,14 @@ TEST(MotherSideChart, HerPeopleStandWhereTheyBelong)
     EXPECT_EQ((uma.x() + ravi.x()) / 2, (lakshmi.x() + hari.x()) / 2) << "centred under their parents";
     // Her line goes up to the bar her parents' line comes down to.
     EXPECT_TRUE(probe::hasConnector(scene, QRectF(mother.x(), mother.y() - 80, 3, 80)));
-    EXPECT_TRUE(probe::hasConnector(scene, QRectF(gopal.x() + 100, gopal.y(), 3, mother.y() - 80 - gopal.y())));
+    EXPECT_TRUE(
+        probe::hasConnector(scene, QRectF(gopal.x() + 100, gopal.y(), 3, mother.y() - 80 - gopal.y())));
 }
 
 TEST(MotherSideChart, HerViewsCarryTagsOfTheirOwnRange)
 {
-    const RandomFamily family = familyWith(true,
-        { { "Lakshmi", "", "Hari", "Uma", "Ravi" }, { "Mohan", "" } }, true, 1, 0);
+    const RandomFamily family
+        = familyWith(true, { { "Lakshmi", "", "Hari", "Uma", "Ravi" }, { "Mohan", "" } }, true, 1, 0);
     const ChartScene scene = buildChart(inputOf(family));
     QSet<QPair<int, qint64>> seen;
     int hers = 0;
@@ -393,7 +407,8 @@ TEST(MotherSideChart, HerViewsCarryTagsOfTheirOwnRange)
 
 TEST(MotherSideChart, TheChartsExtentHoldsHerSide)
 {
-    const RandomFamily family = familyWith(false, { { "Lakshmi", "", "Hari", "Uma", "Ravi", "Kavi", "Om" } }, true, 1, 0);
+    const RandomFamily family
+        = familyWith(false, { { "Lakshmi", "", "Hari", "Uma", "Ravi", "Kavi", "Om" } }, true, 1, 0);
     const ChartScene scene = buildChart(inputOf(family));
     for (const SceneView& view : scene.views)
         EXPECT_TRUE(scene.frame.contains(probe::frameOf(view))) << view.person.toStdString();
@@ -431,7 +446,8 @@ TEST(MotherSideChart, TheCommandLineDrawsHerSide)
     ASSERT_TRUE(boxAt.contains(ChartTag::motherSiblingBox + 1));
     ASSERT_TRUE(boxAt.contains(ChartTag::motherCousinBox));
     EXPECT_FALSE(boxAt.contains(ChartTag::maternalGrandParentBox + 2)) << "her mother was not given";
-    EXPECT_EQ(boxAt[ChartTag::motherCousinBox].y(), boxAt[1].y()) << "her side's cousin stands on the user's row";
+    EXPECT_EQ(boxAt[ChartTag::motherCousinBox].y(), boxAt[1].y())
+        << "her side's cousin stands on the user's row";
 
     const QString picture = dir.filePath("both.png");
     const CommandRun render = runCommand({ "render", family, "-o", picture });

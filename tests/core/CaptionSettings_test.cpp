@@ -62,9 +62,18 @@ struct LayoutCase {
     bool yearsShown;
 };
 
-ChartSettings fullNames() { return { true, false, true }; }
-ChartSettings lifeYears() { return { false, true, true }; }
-ChartSettings both() { return { true, true, true }; }
+ChartSettings fullNames()
+{
+    return { true, false, true };
+}
+ChartSettings lifeYears()
+{
+    return { false, true, true };
+}
+ChartSettings both()
+{
+    return { true, true, true };
+}
 
 const QString royal = QStringLiteral("Elizabeth Alexandra Mary");
 const QString twoWords = QStringLiteral("Margaret Rose");
@@ -99,31 +108,34 @@ TEST_P(CaptionLayouts, StayInTheStripsWidthAndShowWhatFits)
     }
     EXPECT_EQ(layout.years, c.yearsShown ? c.years : QString());
     const double linesHeight = layout.nameLines.isEmpty() ? 0
-        : layout.nameLineHeight > 0                        ? layout.nameLines.size() * layout.nameLineHeight
-                                                           : 20;
-    EXPECT_GE(layout.area.height() + 1e-9, linesHeight + layout.yearsLineHeight) << "everything inside the strip";
+        : layout.nameLineHeight > 0                       ? layout.nameLines.size() * layout.nameLineHeight
+                                                          : 20;
+    EXPECT_GE(layout.area.height() + 1e-9, linesHeight + layout.yearsLineHeight)
+        << "everything inside the strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, CaptionLayouts,
     ::testing::Values(
         LayoutCase { "by default a long name is cut on one line", {}, royal, {}, 1, false, false, false },
-        LayoutCase { "by default years are not shown", {}, QStringLiteral("Asha"), QStringLiteral("1901–1975"), 1,
-            true, false, false },
-        LayoutCase { "a short name under full names stays one line", fullNames(), QStringLiteral("Asha Rao"), {}, 1,
-            true, false, false },
-        LayoutCase { "a long name wraps to two lines at full size", fullNames(), twoWords, {}, 2, true, false, false },
+        LayoutCase { "by default years are not shown", {}, QStringLiteral("Asha"),
+            QStringLiteral("1901–1975"), 1, true, false, false },
+        LayoutCase { "a short name under full names stays one line", fullNames(), QStringLiteral("Asha Rao"),
+            {}, 1, true, false, false },
+        LayoutCase {
+            "a long name wraps to two lines at full size", fullNames(), twoWords, {}, 2, true, false, false },
         LayoutCase { "a longer name shrinks to fit two lines", fullNames(), royal, {}, 2, true, true, false },
-        LayoutCase { "a name too long even when shrunk is cut at its second line", fullNames(), endless, {}, 2,
-            false, true, false },
+        LayoutCase { "a name too long even when shrunk is cut at its second line", fullNames(), endless, {},
+            2, false, true, false },
         LayoutCase { "a single word wider than a line is broken inside it", fullNames(),
             QStringLiteral("Wolfeschlegelsteinhausen"), {}, 2, true, true, false },
-        LayoutCase { "years go under a short name", lifeYears(), QStringLiteral("Asha"), QStringLiteral("1901–"), 1,
-            true, false, true },
-        LayoutCase { "years under a cut name", lifeYears(), royal, QStringLiteral("–1975"), 1, false, false, true },
-        LayoutCase { "years and a long name share the height", both(), royal, QStringLiteral("1926–2022"), 2, true,
-            true, true },
-        LayoutCase { "a caption without a name still shows the years", both(), QString(), QStringLiteral("1901–"), 0,
-            true, false, true }),
+        LayoutCase { "years go under a short name", lifeYears(), QStringLiteral("Asha"),
+            QStringLiteral("1901–"), 1, true, false, true },
+        LayoutCase {
+            "years under a cut name", lifeYears(), royal, QStringLiteral("–1975"), 1, false, false, true },
+        LayoutCase { "years and a long name share the height", both(), royal, QStringLiteral("1926–2022"), 2,
+            true, true, true },
+        LayoutCase { "a caption without a name still shows the years", both(), QString(),
+            QStringLiteral("1901–"), 0, true, false, true }),
     RowName());
 
 TEST(CaptionSettings, TheDefaultsDrawEveryCaptionExactlyAsWritten)
@@ -157,7 +169,8 @@ TEST(CaptionSettings, FullNamesUseASecondLineAndNeverReachTheNeighbour)
     scene.settings = both();
     const QImage image = render(scene);
     EXPECT_GT(inkInside(image, QRect(12, 52, 96, 20)), 20) << "the first name's second line";
-    EXPECT_EQ(inkInside(image, QRect(112, 30, 96, 100)), 0) << "nothing drawn over the empty neighbour's strip";
+    EXPECT_EQ(inkInside(image, QRect(112, 30, 96, 100)), 0)
+        << "nothing drawn over the empty neighbour's strip";
     EXPECT_GT(inkInside(image, QRect(212, 52, 96, 40)), 20) << "the third's second line and years";
     EXPECT_EQ(inkInside(image, QRect(0, 30 + int(ScenePainter::maxCaptionHeight) + 1, 320, 40)), 0)
         << "nothing below the tallest caption allowed";

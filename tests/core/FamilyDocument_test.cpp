@@ -17,7 +17,10 @@ QImage photo(QColor colour)
     return image;
 }
 
-QColor colourOf(const QImage& image) { return image.isNull() ? QColor() : image.pixelColor(0, 0); }
+QColor colourOf(const QImage& image)
+{
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
 
 // Brothers and sisters Kiran, Lena and Dev, married to Nila with children Ira, Jay
 // and Om, and the second uncle Anil with cousins Ravi and Tara; Vikram, Kiran, Dev,
@@ -74,8 +77,9 @@ TEST_P(FamilyDocumentChange, KeepsThePhotosOfThePeopleStillInIt)
     EXPECT_EQ(document.photos.size(), expected.size()) << "what nobody shows is forgotten";
 }
 
-const QList<std::pair<QString, QColor>> everyone = { { "Vikram", Qt::darkBlue }, { "Kiran", Qt::red },
-    { "Dev", Qt::green }, { "Nila", Qt::blue }, { "Om", Qt::yellow }, { "Anil", Qt::gray }, { "Tara", Qt::cyan } };
+const QList<std::pair<QString, QColor>> everyone
+    = { { "Vikram", Qt::darkBlue }, { "Kiran", Qt::red }, { "Dev", Qt::green }, { "Nila", Qt::blue },
+          { "Om", Qt::yellow }, { "Anil", Qt::gray }, { "Tara", Qt::cyan } };
 
 QList<std::pair<QString, QColor>> everyoneBut(const QString& name)
 {

@@ -137,9 +137,11 @@ TEST_P(MotherSideRules, AskForTheMotherFirst)
 const RuleCase ruleCases[] = {
     { "nothing of her side needs nothing", "", "", "", {}, std::nullopt },
     { "her father needs her", "", "Gopal", "", {}, ValidationMessage::motherForHerFather },
-    { "her father is named first", "", "Gopal", "Sita", { { "Mohan", "" } }, ValidationMessage::motherForHerFather },
+    { "her father is named first", "", "Gopal", "Sita", { { "Mohan", "" } },
+        ValidationMessage::motherForHerFather },
     { "her mother needs her", "", "", "Sita", { { "Mohan", "" } }, ValidationMessage::motherForHerMother },
-    { "her brothers and sisters need her", "", "", "", { { "", "" } }, ValidationMessage::motherNameRequired },
+    { "her brothers and sisters need her", "", "", "", { { "", "" } },
+        ValidationMessage::motherNameRequired },
     { "with her all is well", "Meera", "Gopal", "Sita", { { "Mohan", "" } }, std::nullopt },
 };
 

@@ -155,16 +155,19 @@ INSTANTIATE_TEST_SUITE_P(Files, PhotoRefusal,
             "cannot decode it" },
         RefusalRow { "a png declaring a hundred megapixels",
             [](const QTemporaryDir& d) {
-                return writeHugeDeclaredPng(d.filePath("bomb.png"), QSize(10000, 10000)) ? d.filePath("bomb.png")
-                                                                                           : QString();
+                return writeHugeDeclaredPng(d.filePath("bomb.png"), QSize(10000, 10000))
+                    ? d.filePath("bomb.png")
+                    : QString();
             },
             "10000 x 10000 pixels, more than the limit of 64 megapixels" },
         RefusalRow { "a sixteen bit png of sixty four megapixels",
             [](const QTemporaryDir& d) {
-                return writeHugeDeclaredPng(d.filePath("deep.png"), QSize(8000, 8000), 16) ? d.filePath("deep.png")
-                                                                                            : QString();
+                return writeHugeDeclaredPng(d.filePath("deep.png"), QSize(8000, 8000), 16)
+                    ? d.filePath("deep.png")
+                    : QString();
             },
-            "8000 x 8000 pixels at 64 bits a pixel; decoding it would take 489 MB, more than the limit of 256 MB" },
+            "8000 x 8000 pixels at 64 bits a pixel; decoding it would take 489 MB, more than the limit of "
+            "256 MB" },
         RefusalRow { "a missing file", [](const QTemporaryDir& d) { return d.filePath("nowhere.jpg"); },
             "no such file" },
         RefusalRow { "a folder", [](const QTemporaryDir& d) { return d.path(); }, "not a file" },
@@ -321,12 +324,12 @@ TEST_P(PngKinds, EveryKindOfPngIsReadUprightWithItsColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Png, PngKinds,
-    ::testing::Values(
-        PngKindRow { "true colour",
-            [](const QTemporaryDir& d) {
-                return savedAs(d, "rgb.png", topAndBottom(QImage::Format_RGB32, Qt::red, Qt::blue));
-            },
-            qRgb(255, 0, 0), qRgb(0, 0, 255) },
+    ::testing::Values(PngKindRow { "true colour",
+                          [](const QTemporaryDir& d) {
+                              return savedAs(
+                                  d, "rgb.png", topAndBottom(QImage::Format_RGB32, Qt::red, Qt::blue));
+                          },
+                          qRgb(255, 0, 0), qRgb(0, 0, 255) },
         PngKindRow { "palette",
             [](const QTemporaryDir& d) {
                 // A palette of two opaque colours (Qt's own conversion adds transparent ones).
@@ -342,13 +345,15 @@ INSTANTIATE_TEST_SUITE_P(Png, PngKinds,
             qRgb(255, 255, 255), qRgb(0, 0, 0) },
         PngKindRow { "sixteen bits a channel",
             [](const QTemporaryDir& d) {
-                return savedAs(d, "deep.png", topAndBottom(QImage::Format_RGBX64, Qt::green, QColor(128, 128, 128)));
+                return savedAs(
+                    d, "deep.png", topAndBottom(QImage::Format_RGBX64, Qt::green, QColor(128, 128, 128)));
             },
             // Stored as it is shown, not as linear light: the grey stays mid-grey.
             qRgb(0, 255, 0), qRgb(128, 128, 128) },
         PngKindRow { "transparent",
             [](const QTemporaryDir& d) {
-                return savedAs(d, "alpha.png", topAndBottom(QImage::Format_ARGB32, Qt::transparent, Qt::blue));
+                return savedAs(
+                    d, "alpha.png", topAndBottom(QImage::Format_ARGB32, Qt::transparent, Qt::blue));
             },
             qRgba(0, 0, 0, 0), qRgb(0, 0, 255) },
         PngKindRow { "interlaced",

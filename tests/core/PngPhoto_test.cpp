@@ -63,8 +63,8 @@ TEST_P(PngPhotoKind, IsReadOnceAtItsSizeWithItsColoursAndNotASecondTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(PngPhoto, PngPhotoKind,
-    ::testing::Values(KindCase { "opaque colour", QImage::Format_RGB32, QColor(200, 30, 10), QColor(10, 40, 220),
-                          QImage::Format_RGB32, 32 },
+    ::testing::Values(KindCase { "opaque colour", QImage::Format_RGB32, QColor(200, 30, 10),
+                          QColor(10, 40, 220), QImage::Format_RGB32, 32 },
         KindCase { "colour with transparency", QImage::Format_ARGB32, QColor(0, 255, 0, 255),
             QColor(0, 0, 0, 0), QImage::Format_ARGB32, 32 },
         KindCase { "grey", QImage::Format_Grayscale8, QColor(30, 30, 30), QColor(220, 220, 220),

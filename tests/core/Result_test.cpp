@@ -70,7 +70,8 @@ struct Refusal {
 
 TEST(Result, CarriesAStructuredReasonWhenCallersMustTellFailuresApart)
 {
-    const Result<int, Refusal> refused = Failure(Refusal { Refusal::Kind::Unreadable, QStringLiteral("gone") });
+    const Result<int, Refusal> refused
+        = Failure(Refusal { Refusal::Kind::Unreadable, QStringLiteral("gone") });
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, Refusal::Kind::Unreadable);
     EXPECT_EQ(refused.error().message, QStringLiteral("gone"));

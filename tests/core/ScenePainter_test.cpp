@@ -1,6 +1,6 @@
 #include "core/BackgroundCatalog.h"
-#include "export/SceneExporter.h"
 #include "core/ScenePainter.h"
+#include "export/SceneExporter.h"
 #include "support/CaseName.h"
 
 #include <QFontMetricsF>

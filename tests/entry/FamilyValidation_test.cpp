@@ -14,7 +14,10 @@ struct Case {
     std::optional<QString> message;
 };
 
-void fillValid(FamilyRecord& r) { r.setName(0, "Asha"); }
+void fillValid(FamilyRecord& r)
+{
+    r.setName(0, "Asha");
+}
 
 class MainFormValidation : public ::testing::TestWithParam<Case> { };
 
@@ -26,7 +29,8 @@ TEST_P(MainFormValidation, FirstFailingRuleGivesTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MainFormValidation,
-    ::testing::Values(Case { "all empty needs a name", [](FamilyRecord&) {}, ValidationMessage::nameRequired },
+    ::testing::Values(
+        Case { "all empty needs a name", [](FamilyRecord&) {}, ValidationMessage::nameRequired },
         Case { "a name alone passes", fillValid, std::nullopt },
         Case { "blanks count as a name", [](FamilyRecord& r) { r.setName(0, "  "); }, std::nullopt },
         Case { "grandfather without father",
@@ -82,7 +86,8 @@ TEST(UncleValidation, NameAndSpouseRules)
 {
     EXPECT_EQ(validateUncleEntries({ { "", "" } }), ValidationMessage::nameRequired);
     EXPECT_EQ(validateUncleEntries({ { "Anil", "", "", "Ravi" } }), ValidationMessage::uncleSpouseRequired);
-    EXPECT_EQ(validateUncleEntries({ { "Anil", "", "", "", "", "Tara" } }), ValidationMessage::uncleSpouseRequired)
+    EXPECT_EQ(
+        validateUncleEntries({ { "Anil", "", "", "", "", "Tara" } }), ValidationMessage::uncleSpouseRequired)
         << "a later cousin needs the spouse too";
     EXPECT_EQ(validateUncleEntries({ { "Anil", "", "", "" } }), std::nullopt) << "married without cousins";
     EXPECT_EQ(validateUncleEntries({ { "Anil", "", "Anita", "" } }), std::nullopt);

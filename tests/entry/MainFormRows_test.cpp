@@ -47,7 +47,8 @@ TEST(MainFormRows, MarriedWithSiblingsAndChildren)
     record.toggleMarried();
     record.addChildCell(); // C = 2
     record.setName(9, "Nikhil");
-    // rows: 6 first sibling, 7 removable sibling, 8 married, 9 spouse, 10 first child, 11 removable child, 12 button
+    // rows: 6 first sibling, 7 removable sibling, 8 married, 9 spouse, 10 first child, 11 removable child, 12
+    // button
     struct Expect {
         int row;
         const char* cell;

@@ -1,6 +1,6 @@
 #include "export/CustomPhotoAlbum.h"
-#include "support/fakes/FakePhotoLibrary.h"
 #include "support/CaseName.h"
+#include "support/fakes/FakePhotoLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Album, AlbumAfterFailure,
             [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Authorized); },
             PhotoLibraryError::Kind::AccessDenied, "Allow access in the settings.", 1 },
         AfterFailureRow { "access is restricted and then lifted",
-            [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Restricted); }, [](FakePhotoLibrary&) {},
+            [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Restricted); },
+            [](FakePhotoLibrary&) {},
             [](FakePhotoLibrary& l) { l.setAuthorizationStatus(Status::Authorized); },
             PhotoLibraryError::Kind::AccessDenied, "Allow access in the settings.", 1 },
         AfterFailureRow { "writing fails while the library is busy and works once it is free",

@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ TEST_P(ExportToFile, WritesTheWholeFileAndNothingElse)
     const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, c.format, 2.0));
     ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
     EXPECT_TRUE(contents(path).startsWith(c.startsWith));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { c.fileName }) << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { c.fileName })
+        << "no temporary file left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportToFile,
@@ -66,7 +67,8 @@ TEST(ExportExecutor, ARefusedExportLeavesTheEarlierFileAlone)
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
     earlier.close();
-    const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 1000));
+    const Result<QImage> outcome
+        = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 1000));
     ASSERT_FALSE(outcome.ok());
     EXPECT_TRUE(outcome.error().contains(QStringLiteral("megapixels"))) << outcome.error().toStdString();
     EXPECT_EQ(contents(path), "earlier");
@@ -77,9 +79,11 @@ TEST(ExportExecutor, AFolderThatDoesNotExistIsNamed)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/chart.svg"));
-    const Result<QImage> outcome = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Svg));
+    const Result<QImage> outcome
+        = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Svg));
     ASSERT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.error().startsWith(QStringLiteral("cannot write ") + path)) << outcome.error().toStdString();
+    EXPECT_TRUE(outcome.error().startsWith(QStringLiteral("cannot write ") + path))
+        << outcome.error().toStdString();
 }
 
 class ExportToFullDevice : public ::testing::TestWithParam<FileCase> { };
@@ -90,11 +94,13 @@ TEST_P(ExportToFullDevice, FailsWithTheDevicesOwnWords)
     const Result<QImage> outcome
         = ExportExecutor::run(ExportJob::toDevice(smallScene(), &full, GetParam().format));
     ASSERT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.error().contains(QStringLiteral("No space left on device"))) << outcome.error().toStdString();
+    EXPECT_TRUE(outcome.error().contains(QStringLiteral("No space left on device")))
+        << outcome.error().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportToFullDevice,
-    ::testing::Values(FileCase { "png", "", ExportFormat::Png, "" }, FileCase { "svg", "", ExportFormat::Svg, "" }),
+    ::testing::Values(
+        FileCase { "png", "", ExportFormat::Png, "" }, FileCase { "svg", "", ExportFormat::Svg, "" }),
     RowName());
 
 TEST(ExportExecutor, AnImageJobDrawsInMemoryWithOrWithoutTheBackground)
@@ -128,7 +134,8 @@ TEST(ExportExecutor, ASecondRunOverTheSameFileReplacesItWhole)
     const QString path = dir.filePath(QStringLiteral("family.tree.v2.png"));
     ASSERT_TRUE(ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 2.0)).ok());
     ASSERT_EQ(imageAt(path).size(), QSize(600, 400));
-    const Result<QImage> again = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 0.5));
+    const Result<QImage> again
+        = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, 0.5));
     ASSERT_TRUE(again.ok()) << again.error().toStdString();
     EXPECT_EQ(imageAt(path).size(), QSize(150, 100)) << "the second picture, not the first";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "family.tree.v2.png" });
@@ -158,7 +165,8 @@ TEST_P(ExportAfterFailure, FailsWhileTheCauseIsThereAndWritesOnceItIsGone)
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromUtf8(row.fileName));
     row.breakIt(path);
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList before
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (int run = 1; run <= 2; ++run) {
         const Result<QImage> failed
             = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, row.brokenScale));
@@ -169,7 +177,8 @@ TEST_P(ExportAfterFailure, FailsWhileTheCauseIsThereAndWritesOnceItIsGone)
     }
     row.mendIt(path);
     for (double scale : { 1.0, 1.5 }) {
-        const Result<QImage> written = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, scale));
+        const Result<QImage> written
+            = ExportExecutor::run(ExportJob::toFile(smallScene(), path, ExportFormat::Png, scale));
         ASSERT_TRUE(written.ok()) << written.error().toStdString();
         EXPECT_EQ(imageAt(path).size(), (QSizeF(300, 200) * scale).toSize());
     }
@@ -181,12 +190,11 @@ TEST_P(ExportAfterFailure, FailsWhileTheCauseIsThereAndWritesOnceItIsGone)
 INSTANTIATE_TEST_SUITE_P(ExportExecutor, ExportAfterFailure,
     ::testing::Values(
         AfterFailureCase { "the folder does not exist until it is made", "out.d/chart.v1.png", 1.0,
-            [](const QString&) {},
-            [](const QString& path) { QDir().mkpath(QFileInfo(path).absolutePath()); },
+            [](const QString&) {}, [](const QString& path) { QDir().mkpath(QFileInfo(path).absolutePath()); },
             "cannot write" },
         AfterFailureCase { "a folder stands at the file's name until it is removed", "chart.final.png", 1.0,
-            [](const QString& path) { QDir().mkpath(path); }, [](const QString& path) { QDir(path).removeRecursively(); },
-            "cannot write" },
+            [](const QString& path) { QDir().mkpath(path); },
+            [](const QString& path) { QDir(path).removeRecursively(); }, "cannot write" },
         AfterFailureCase { "a scale beyond the pixel budget, then one within it", "chart..png", 1000.0,
             [](const QString&) {}, [](const QString&) {}, "megapixels" }),
     RowName());
@@ -216,13 +224,15 @@ TEST_P(ExportDottedName, IsWrittenUnderExactlyThatName)
         ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
     }
     EXPECT_TRUE(contents(path).startsWith(row.startsWith));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QString::fromUtf8(row.fileName) });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QString::fromUtf8(row.fileName) });
 }
 
 INSTANTIATE_TEST_SUITE_P(ExportExecutor, ExportDottedName,
     ::testing::Values(DottedNameCase { "several dots before the extension", "Asha.and.Kiran.2026.05.01.png",
                           ExportFormat::Png, "\x89PNG" },
-        DottedNameCase { "another format's extension inside the name", "chart.png.svg", ExportFormat::Svg, "<?xml" },
+        DottedNameCase {
+            "another format's extension inside the name", "chart.png.svg", ExportFormat::Svg, "<?xml" },
         DottedNameCase { "two dots in a row", "family..tree.pdf", ExportFormat::Pdf, "%PDF" },
         DottedNameCase { "a name that starts with a dot", ".chart.v2.svg", ExportFormat::Svg, "<?xml" }),
     RowName());
@@ -233,7 +243,8 @@ TEST(ExportExecutor, AFailedDeviceRunDoesNotSpoilTheNextRunsToOtherTargets)
     ASSERT_FALSE(ExportExecutor::run(ExportJob::toDevice(smallScene(), &full, ExportFormat::Png)).ok());
     QBuffer buffer;
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-    const Result<QImage> toBuffer = ExportExecutor::run(ExportJob::toDevice(smallScene(), &buffer, ExportFormat::Svg));
+    const Result<QImage> toBuffer
+        = ExportExecutor::run(ExportJob::toDevice(smallScene(), &buffer, ExportFormat::Svg));
     ASSERT_TRUE(toBuffer.ok()) << toBuffer.error().toStdString();
     EXPECT_TRUE(buffer.data().startsWith("<?xml"));
     const Result<QImage> image = ExportExecutor::run(ExportJob::toImage(smallScene(), 0.25));

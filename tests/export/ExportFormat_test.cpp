@@ -24,7 +24,8 @@ TEST_P(ExportFormatByName, IsTheLastExtensionOfTheFileItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(ExportFormat, ExportFormatByName,
-    ::testing::Values(NameCase { "several dots before a png extension", "Asha.and.Kiran.v2.png", ExportFormat::Png },
+    ::testing::Values(
+        NameCase { "several dots before a png extension", "Asha.and.Kiran.v2.png", ExportFormat::Png },
         NameCase { "another format's extension earlier in the name", "chart.png.svg", ExportFormat::Svg },
         NameCase { "a known extension followed by an unknown one", "chart.pdf.txt", std::nullopt },
         NameCase { "two extensions neither of them ours", "archive.tar.gz", std::nullopt },

@@ -57,10 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, PosterText,
     ::testing::Values(NameCase { "two by two", "2x2", true, QSize(2, 2) },
         NameCase { "columns before rows", "3x1", true, QSize(3, 1) },
         NameCase { "an upper case x", "1X4", true, QSize(1, 4) },
-        NameCase { "the largest", "10x10", true, QSize(10, 10) }, NameCase { "too many rows", "1x11", false, {} },
-        NameCase { "no columns", "0x3", false, {} }, NameCase { "a negative count", "-1x2", false, {} },
-        NameCase { "one number", "4", false, {} }, NameCase { "spaces", "2 x 2", false, {} },
-        NameCase { "a star", "2*2", false, {} }, NameCase { "nothing", "", false, {} }),
+        NameCase { "the largest", "10x10", true, QSize(10, 10) },
+        NameCase { "too many rows", "1x11", false, {} }, NameCase { "no columns", "0x3", false, {} },
+        NameCase { "a negative count", "-1x2", false, {} }, NameCase { "one number", "4", false, {} },
+        NameCase { "spaces", "2 x 2", false, {} }, NameCase { "a star", "2*2", false, {} },
+        NameCase { "nothing", "", false, {} }),
     RowName());
 
 TEST(PagedPdf, PaperNamesInAnyCase)
@@ -99,15 +100,16 @@ TEST_P(PageLayoutFor, TurnsThePaperToDrawTheChartLargest)
     const QSizeF drawn = c.chart * PagedPdf::chartScale(scene, layout);
     EXPECT_LE(drawn.width(), poster.width() + 1e-6);
     EXPECT_LE(drawn.height(), poster.height() + 1e-6);
-    EXPECT_TRUE(std::abs(drawn.width() - poster.width()) < 1e-6 || std::abs(drawn.height() - poster.height()) < 1e-6);
+    EXPECT_TRUE(
+        std::abs(drawn.width() - poster.width()) < 1e-6 || std::abs(drawn.height() - poster.height()) < 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, PageLayoutFor,
     ::testing::Values(LayoutCase { "a tall chart upright", QSizeF(250, 500), 1, 1, QPageLayout::Portrait },
         LayoutCase { "a wide chart turned", QSizeF(2140, 900), 1, 1, QPageLayout::Landscape },
         LayoutCase { "a square chart upright", QSizeF(600, 600), 1, 1, QPageLayout::Portrait },
-        LayoutCase { "a wide chart over three columns stays upright", QSizeF(2140, 900), 3, 1,
-            QPageLayout::Portrait },
+        LayoutCase {
+            "a wide chart over three columns stays upright", QSizeF(2140, 900), 3, 1, QPageLayout::Portrait },
         LayoutCase { "a tall chart over three rows turned", QSizeF(250, 500), 1, 3, QPageLayout::Landscape }),
     RowName());
 
@@ -117,7 +119,8 @@ TEST(PagedPdf, APosterDrawsTheChartLargerByItsPagesLessTheOverlap)
     const double one = PagedPdf::chartScale(scene, { QPageSize::A4, 1, 1 });
     const double four = PagedPdf::chartScale(scene, { QPageSize::A4, 2, 2 });
     constexpr double mm = 72 / 25.4;
-    const double printableWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width() - 2 * PagedPdf::marginMm * mm;
+    const double printableWidth
+        = QPageSize(QPageSize::A4).size(QPageSize::Point).width() - 2 * PagedPdf::marginMm * mm;
     EXPECT_NEAR(four / one, (2 * printableWidth - PagedPdf::overlapMm * mm) / printableWidth, 1e-9);
 }
 
@@ -145,20 +148,25 @@ TEST(PagedPdf, TheExecutorWritesPagesWholeOrNotAtAll)
     QTemporaryDir dir;
     const auto scene = std::make_shared<const ChartScene>(sceneOf(QSizeF(850, 900)));
     const QString fileName = dir.filePath("a.b.c.pdf");
-    ASSERT_TRUE(ExportExecutor::runPaged(ExportJob::toFile(scene, fileName, ExportFormat::Pdf), { QPageSize::A3, 2, 2 }).ok());
+    ASSERT_TRUE(ExportExecutor::runPaged(
+        ExportJob::toFile(scene, fileName, ExportFormat::Pdf), { QPageSize::A3, 2, 2 })
+                    .ok());
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(mediaBoxes(file.readAll()).size(), 4);
     file.close();
     // A failure afterwards leaves that file alone and nothing beside it.
-    const auto failed = ExportExecutor::runPaged(ExportJob::toFile(scene, fileName, ExportFormat::Pdf), { QPageSize::A3, 0, 2 });
+    const auto failed = ExportExecutor::runPaged(
+        ExportJob::toFile(scene, fileName, ExportFormat::Pdf), { QPageSize::A3, 0, 2 });
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().contains("cannot write " + fileName)) << failed.error().toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(mediaBoxes(file.readAll()).size(), 4);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "a.b.c.pdf" });
     // Only PDF is paged.
-    EXPECT_FALSE(ExportExecutor::runPaged(ExportJob::toFile(scene, dir.filePath("x.png"), ExportFormat::Png), {}).ok());
+    EXPECT_FALSE(
+        ExportExecutor::runPaged(ExportJob::toFile(scene, dir.filePath("x.png"), ExportFormat::Png), {})
+            .ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
 }
 

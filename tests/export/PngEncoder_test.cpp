@@ -164,8 +164,10 @@ TEST(PngEncoder, RepeatedRowsDecodeExactlyAtEveryWidthAndPlace)
                 ASSERT_TRUE(inflatesWhole(png, qsizetype(40) * (1 + width * channels)))
                     << "width " << width << ", " << bands << " bands";
                 QImage decoded;
-                ASSERT_TRUE(decoded.loadFromData(png, "PNG")) << "width " << width << ", " << bands << " bands";
-                ASSERT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), original.convertToFormat(QImage::Format_ARGB32))
+                ASSERT_TRUE(decoded.loadFromData(png, "PNG"))
+                    << "width " << width << ", " << bands << " bands";
+                ASSERT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
+                    original.convertToFormat(QImage::Format_ARGB32))
                     << "width " << width << ", " << bands << " bands, alpha " << original.hasAlphaChannel();
             }
         }

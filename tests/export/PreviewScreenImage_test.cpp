@@ -25,9 +25,8 @@ TEST_P(AspectFit, FitsTheWholeImageCentredWithoutDistortion)
 }
 
 INSTANTIATE_TEST_SUITE_P(PreviewScreenImage, AspectFit,
-    ::testing::Values(
-        FitCase { "a wide image in a square frame away from the corner", QSizeF(200, 100),
-            QRectF(10, 20, 400, 400), QRectF(10, 120, 400, 200) },
+    ::testing::Values(FitCase { "a wide image in a square frame away from the corner", QSizeF(200, 100),
+                          QRectF(10, 20, 400, 400), QRectF(10, 120, 400, 200) },
         FitCase { "a tall image in a wide frame", QSizeF(100, 300), QRectF(0, 0, 300, 150),
             QRectF(125, 0, 50, 150) },
         FitCase { "an image larger than the frame is shrunk", QSizeF(1688, 780), QRectF(0, 0, 844, 390),
@@ -55,7 +54,8 @@ TEST(PreviewScreenImage, TheShownSizeIsTheCapturedImagesOrElseTheChartAreaAtTheC
     capture.scale = 2.0;
     EXPECT_EQ(PreviewScreenImage::shownSize(capture), QSizeF(600, 400));
     capture.imageC = QImage(450, 120, QImage::Format_ARGB32);
-    EXPECT_EQ(PreviewScreenImage::shownSize(capture), QSizeF(450, 120)) << "the captured image, when there is one";
+    EXPECT_EQ(PreviewScreenImage::shownSize(capture), QSizeF(450, 120))
+        << "the captured image, when there is one";
 }
 
 struct RenderSizeCase {
@@ -83,7 +83,8 @@ TEST_P(RenderSize, CoversTheWholeScreenAtTheScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(PreviewScreenImage, RenderSize,
-    ::testing::Values(RenderSizeCase { "the landscape phone window", QSizeF(844, 390), 3.0, QSize(2532, 1170) },
+    ::testing::Values(
+        RenderSizeCase { "the landscape phone window", QSizeF(844, 390), 3.0, QSize(2532, 1170) },
         RenderSizeCase { "half pixels are rounded up, never cut off", QSizeF(101, 51), 1.5, QSize(152, 77) },
         RenderSizeCase { "a screen of no size gives no picture", QSizeF(0, 390), 3.0, QSize(0, 0) }),
     RowName());

@@ -67,9 +67,9 @@ TEST_P(RepeatedRowsBlock, InflatesToTheFilteredRowsAndCarriesTheirChecksum)
 // Row lengths around the copy lengths deflate can say in one code (3 to 258), where
 // one or two zeros could be left over.
 INSTANTIATE_TEST_SUITE_P(RepeatedRows, RepeatedRowsBlock,
-    ::testing::Values(RowsCase { "a row of the filter byte alone", 1, 3 },
-        RowsCase { "one zero", 2, 2 }, RowsCase { "two zeros", 3, 1 }, RowsCase { "three zeros", 4, 5 },
-        RowsCase { "four zeros", 5, 2 }, RowsCase { "the longest copy and the first zero", 260, 1 },
+    ::testing::Values(RowsCase { "a row of the filter byte alone", 1, 3 }, RowsCase { "one zero", 2, 2 },
+        RowsCase { "two zeros", 3, 1 }, RowsCase { "three zeros", 4, 5 }, RowsCase { "four zeros", 5, 2 },
+        RowsCase { "the longest copy and the first zero", 260, 1 },
         RowsCase { "one past the longest copy", 261, 3 }, RowsCase { "two past the longest copy", 262, 2 },
         RowsCase { "three past the longest copy", 263, 1 }, RowsCase { "two longest copies exactly", 518, 2 },
         RowsCase { "a wide chart's row", 2532 * 4 + 1, 7 },

@@ -112,7 +112,7 @@ TEST(SceneExporter, WritesVectorFormatsAtAnySize)
     ChartScene scene = smallScene();
     scene.frame = QRectF(0, 0, 200000, 4000); // 800 megapixels, and far wider than a raster side
     for (auto format : { SceneExporter::Format::Svg, SceneExporter::Format::Pdf }) {
-            EXPECT_TRUE(SceneExporter::canExport(scene, 1.0, format).ok());
+        EXPECT_TRUE(SceneExporter::canExport(scene, 1.0, format).ok());
         const QByteArray data = exportScene(scene, format, 1.0);
         EXPECT_GT(data.size(), 100) << int(format);
     }
@@ -139,8 +139,7 @@ TEST(SceneExporter, DrawsTheChartAloneOnATransparentGround)
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0) << "no background";
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::black)) << "the first box, opaque";
-    const QImage png = QImage::fromData(
-        exportScene(smallScene(), SceneExporter::Format::Png, 1.0), "PNG");
+    const QImage png = QImage::fromData(exportScene(smallScene(), SceneExporter::Format::Png, 1.0), "PNG");
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.pixelColor(2, 2), QColor(0x60, 0x7D, 0x8B)) << "files keep the background by default";
 }
@@ -166,7 +165,7 @@ TEST(SceneExporter, ReportsADeviceThatCannotBeWritten)
 TEST(SceneExporter, RefusesAScaleThatIsNotPositive)
 {
     for (double scale : { 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() }) {
-            EXPECT_FALSE(refusal(SceneExporter::renderImage(smallScene(), scale)).isEmpty()) << scale;
+        EXPECT_FALSE(refusal(SceneExporter::renderImage(smallScene(), scale)).isEmpty()) << scale;
     }
 }
 
@@ -237,9 +236,8 @@ TEST_P(PngInStrips, ShowsExactlyTheWholePicture)
     const double scale = GetParam();
     const ChartScene scene = largestFamily();
     const QImage whole = renderImage(scene, scale);
-    const QImage decoded
-        = QImage::fromData(exportScene(scene, SceneExporter::Format::Png, scale), "PNG")
-              .convertToFormat(QImage::Format_RGB32);
+    const QImage decoded = QImage::fromData(exportScene(scene, SceneExporter::Format::Png, scale), "PNG")
+                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(decoded.size(), whole.size());
     ASSERT_GT(whole.height(), 1000) << "tall enough for several strips";
     int differing = 0;
@@ -267,12 +265,12 @@ TEST(SceneExporterSourceDate, ReplacesTheCreationTimeInPlace)
     };
     const QByteArray head = "%PDF-1.4\n1 0 obj\n<<\n/Producer (Qt)\n";
     const QByteArray tail = "\n>>\nendobj\nxref\n";
-    for (const Case& c : {
-             Case { "not set", nullptr, head + "/CreationDate (D:20261213140301Z)" + tail,
-                 head + "/CreationDate (D:20261213140301Z)" + tail },
+    for (const Case& c : { Case { "not set", nullptr, head + "/CreationDate (D:20261213140301Z)" + tail,
+                               head + "/CreationDate (D:20261213140301Z)" + tail },
              Case { "set, written in UTC", "1700000000", head + "/CreationDate (D:20261213140301Z)" + tail,
                  head + "/CreationDate (D:20231114221320Z)" + tail },
-             Case { "set, written with an offset", "0", head + "/CreationDate (D:20261213195927+05'30')" + tail,
+             Case { "set, written with an offset", "0",
+                 head + "/CreationDate (D:20261213195927+05'30')" + tail,
                  head + "/CreationDate (D:19700101000000Z)      " + tail },
              Case { "not a number", "soon", head + "/CreationDate (D:20261213140301Z)" + tail,
                  head + "/CreationDate (D:20261213140301Z)" + tail },

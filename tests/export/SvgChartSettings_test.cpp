@@ -56,8 +56,9 @@ Written write(const ChartScene& scene)
             if (xml.name() == u"use" && a.value(QStringLiteral("xlink:href")) == u"#add-photo")
                 out.icon = true;
             if (xml.name() == u"svg" && depth > 1 && !a.hasAttribute(QStringLiteral("preserveAspectRatio")))
-                out.strips << QRectF(a.value(QStringLiteral("x")).toDouble(), a.value(QStringLiteral("y")).toDouble(),
-                    a.value(QStringLiteral("width")).toDouble(), a.value(QStringLiteral("height")).toDouble());
+                out.strips << QRectF(a.value(QStringLiteral("x")).toDouble(),
+                    a.value(QStringLiteral("y")).toDouble(), a.value(QStringLiteral("width")).toDouble(),
+                    a.value(QStringLiteral("height")).toDouble());
             if (xml.name() == u"text")
                 out.texts << xml.readElementText();
         } else if (xml.isEndElement()) {
@@ -81,7 +82,8 @@ TEST(SvgChartSettings, TheWrittenLookByDefaultAndEachSettingAsThePainterLaysItOu
     EXPECT_FALSE(styled.icon) << "empty boxes plain";
     const ChartScene drawn = scene(all);
     const ScenePainter::CaptionLayout layout = ScenePainter::layoutCaption(drawn.views[1], all, nullptr);
-    const QStringList expected = layout.nameLines + QStringList { QStringLiteral("1926–2022"), QStringLiteral("Asha") };
+    const QStringList expected
+        = layout.nameLines + QStringList { QStringLiteral("1926–2022"), QStringLiteral("Asha") };
     EXPECT_EQ(styled.texts, expected);
     ASSERT_EQ(styled.strips.size(), 2);
     EXPECT_EQ(styled.strips[0], layout.area) << "the same strip as the painter's";
@@ -90,7 +92,8 @@ TEST(SvgChartSettings, TheWrittenLookByDefaultAndEachSettingAsThePainterLaysItOu
     // Only the years: the name cut on one line as written, the years under it.
     const Written years = write(scene({ false, true, true }));
     EXPECT_TRUE(years.icon);
-    EXPECT_EQ(years.texts, (QStringList { plain.texts[0], QStringLiteral("1926–2022"), QStringLiteral("Asha") }));
+    EXPECT_EQ(
+        years.texts, (QStringList { plain.texts[0], QStringLiteral("1926–2022"), QStringLiteral("Asha") }));
 
     // Only the photo buttons off: captions as written.
     const Written buttonsOff = write(scene({ false, false, false }));

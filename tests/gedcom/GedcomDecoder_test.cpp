@@ -103,11 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnselDecode,
         AnselCase { "symbols", "\xC3\xAA\xB9\xC0\xC5\xC6\xAB", "©®£°¿¡±" },
         AnselCase { "eszett in both positions", "\xC7\xCF", "ßß" },
         AnselCase { "a mark at the end of a line stays on its line", "ab\xE2\rc", "ab\u0301\rc" },
-        AnselCase { "a mark at the end of a line after a letter with its own", "\xE2" "e\xE8\nx",
+        AnselCase { "a mark at the end of a line after a letter with its own",
+            "\xE2"
+            "e\xE8\nx",
             QStringLiteral("e\u0301\u0308\nx").normalized(QString::NormalizationForm_C) },
         AnselCase { "a mark at the end of a line composes with the letter before it", "Re\xE2\n", "Ré\n" },
-        AnselCase { "marks at the very start", "\xF0\xE2" "a", QStringLiteral("a\u0327\u0301").normalized(QString::NormalizationForm_C) },
-        AnselCase { "marks of one letter in canonical order", "\xE2\xF0" "c", QStringLiteral("\u1E09") },
+        AnselCase { "marks at the very start",
+            "\xF0\xE2"
+            "a",
+            QStringLiteral("a\u0327\u0301").normalized(QString::NormalizationForm_C) },
+        AnselCase { "marks of one letter in canonical order",
+            "\xE2\xF0"
+            "c",
+            QStringLiteral("\u1E09") },
         AnselCase { "an unused byte is a replacement",
             "a\xD5"
             "b",
@@ -133,7 +141,9 @@ TEST(AnselDecode, LongRunsOfMarksGiveTheWholeTextsNormalForm)
     alternating = "x" + alternating + "c\n" + alternating;
     alternatingText = QStringLiteral("x") + u'c' + alternatingText + u'\n' + alternatingText;
     for (int i = 0; i < 3000; ++i) {
-        people += "Ren\xE2" "e Dvo\xE9r\xE2" "ak\n";
+        people += "Ren\xE2"
+                  "e Dvo\xE9r\xE2"
+                  "ak\n";
         peopleText += QStringLiteral("Rene\u0301 Dvor\u030Ca\u0301k\n");
     }
     for (const Run& run : { Run { "alternating marks", alternating, alternatingText },
@@ -156,9 +166,11 @@ TEST(GedcomCharsetProbe, ChoosesWhatTheWholeBytesSay)
         GedcomCharset::Kind kind;
     };
     for (const Case& c : { Case { "valid UTF-8", header + text + text, GedcomCharset::Kind::Utf8 },
-             Case { "a sequence cut short before ASCII", header + text + "\xE2\x82 x" + text, GedcomCharset::Kind::Cp1252 },
+             Case { "a sequence cut short before ASCII", header + text + "\xE2\x82 x" + text,
+                 GedcomCharset::Kind::Cp1252 },
              Case { "a lone continuation byte", header + text + "\xA9" + text, GedcomCharset::Kind::Cp1252 },
-             Case { "a sequence cut short at the very end", header + text + "\xF0\x9F\x8C", GedcomCharset::Kind::Cp1252 },
+             Case { "a sequence cut short at the very end", header + text + "\xF0\x9F\x8C",
+                 GedcomCharset::Kind::Cp1252 },
              Case { "ASCII", header + "plain\n", GedcomCharset::Kind::Ascii } }) {
         ASSERT_EQ(GedcomDecoder::detect(c.bytes).kind, c.kind) << c.name;
         for (qsizetype size = 1; size <= 9; ++size) {

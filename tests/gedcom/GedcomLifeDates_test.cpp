@@ -110,18 +110,20 @@ TEST(GedcomLifeDates, ImportGivesEachPlacedPersonTheYearsOfTheirBirthAndDeath)
 // A family file with dates in several places, written as GEDCOM and imported again.
 TEST(GedcomLifeDates, AFamilysDatesGoOutAsBirtAndDeatAndComeBackTheSameTwice)
 {
-    const FamilyFileResult family = FamilyFileReader::parse(R"json({"self": {"name": "Asha Rao", "born": "1901", "died": "1975"},
+    const FamilyFileResult family
+        = FamilyFileReader::parse(R"json({"self": {"name": "Asha Rao", "born": "1901", "died": "1975"},
         "father": {"name": "Vikram Rao", "died": "1952"}, "mother": "Meera Rao",
         "siblings": ["Kiran", {"name": "Dev", "born": "1905"}], "spouse": "Nikhil", "children": [{"name": "Ira", "born": "1930"}],
         "uncles": [{"name": "Anil", "born": "1899", "spouse": {"name": "Anita", "died": "1960"}, "children": ["Ravi"]}],
         "maternal_grandmother": {"name": "Sita Iyer", "born": "1870"}})json",
-        QDir(QStringLiteral("/families")));
+            QDir(QStringLiteral("/families")));
     ASSERT_TRUE(family) << family.error().message.toStdString();
     GedcomWriter::Options options;
     options.lifeDates = family->lifeDates;
     options.motherSide = family->motherSide;
     const QByteArray gedcom = GedcomWriter::write(family->record, options);
-    EXPECT_TRUE(gedcom.contains("1 NAME Asha /Rao/\n2 GIVN Asha\n2 SURN Rao\n1 SEX U\n1 BIRT\n2 DATE 1901\n1 DEAT\n2 DATE 1975\n"))
+    EXPECT_TRUE(gedcom.contains(
+        "1 NAME Asha /Rao/\n2 GIVN Asha\n2 SURN Rao\n1 SEX U\n1 BIRT\n2 DATE 1901\n1 DEAT\n2 DATE 1975\n"))
         << gedcom.toStdString();
     EXPECT_EQ(gedcom.count("1 BIRT\n"), 5);
     EXPECT_EQ(gedcom.count("1 DEAT\n"), 3);
@@ -141,9 +143,11 @@ TEST(GedcomLifeDates, AFullDateIsWrittenAsGivenAndComesBackAsItsYear)
     FamilyRecord record;
     record.setName(K::selfRow, QStringLiteral("Asha"));
     GedcomWriter::Options options;
-    options.lifeDates.insert(PersonKey::record(K::selfRow), { QStringLiteral("12 MAR 1901"), QStringLiteral("@#DJULIAN@ 1 JAN 1975") });
+    options.lifeDates.insert(PersonKey::record(K::selfRow),
+        { QStringLiteral("12 MAR 1901"), QStringLiteral("@#DJULIAN@ 1 JAN 1975") });
     const QByteArray gedcom = GedcomWriter::write(record, options);
-    EXPECT_TRUE(gedcom.contains("1 BIRT\n2 DATE 12 MAR 1901\n1 DEAT\n2 DATE @#DJULIAN@ 1 JAN 1975\n")) << gedcom.toStdString();
+    EXPECT_TRUE(gedcom.contains("1 BIRT\n2 DATE 12 MAR 1901\n1 DEAT\n2 DATE @#DJULIAN@ 1 JAN 1975\n"))
+        << gedcom.toStdString();
     const GedcomImport imported = GedcomFamilyMapper::map(readBack(gedcom), 0);
     EXPECT_EQ(imported.lifeDates.value(PersonKey::record(K::selfRow)), (LifeDates { "1901", "1975" }));
 }

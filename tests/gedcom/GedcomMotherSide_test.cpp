@@ -143,7 +143,8 @@ TEST(GedcomMotherSide, AFamilyWithoutHerSideIsWrittenAsBefore)
         const QByteArray before = GedcomWriter::write(family.record, options);
         options.motherSide = MotherSide {};
         EXPECT_EQ(GedcomWriter::write(family.record, options), before);
-        EXPECT_FALSE(before.contains("FAMC @F") && GedcomFamilyMapper::map(readBack(before), 0).motherSide.isEmpty() == false);
+        EXPECT_FALSE(before.contains("FAMC @F")
+            && GedcomFamilyMapper::map(readBack(before), 0).motherSide.isEmpty() == false);
     }
 }
 

@@ -175,12 +175,14 @@ class GedcomReadInPieces : public ::testing::TestWithParam<PieceCase> { };
 
 QByteArray evenRecords(const QByteArray& lineEnd, int padding, int people, int longEvery = 5)
 {
-    QByteArray out = "0 HEAD" + lineEnd + "1 CHAR UTF-8" + lineEnd + "1 NOTE " + QByteArray(padding + 1, 'p')
-        + lineEnd;
+    QByteArray out
+        = "0 HEAD" + lineEnd + "1 CHAR UTF-8" + lineEnd + "1 NOTE " + QByteArray(padding + 1, 'p') + lineEnd;
     for (int i = 0; i < people; ++i) {
         const QByteArray id = QByteArray::number(1000000 + i);
-        out += "0 @I" + id + "@ INDI" + lineEnd + "1 NAME Ren\xC3\xA9" "e /Dvo\xC5\x99\xC3\xA1k/" + lineEnd
-            + "2 CONC " + QByteArray(longEvery && i % longEvery == 0 ? 200 : 0, 'x') + lineEnd;
+        out += "0 @I" + id + "@ INDI" + lineEnd
+            + "1 NAME Ren\xC3\xA9"
+              "e /Dvo\xC5\x99\xC3\xA1k/"
+            + lineEnd + "2 CONC " + QByteArray(longEvery && i % longEvery == 0 ? 200 : 0, 'x') + lineEnd;
     }
     return out + "0 TRLR" + lineEnd;
 }
@@ -202,7 +204,8 @@ TEST_P(GedcomReadInPieces, ReadsWhatTheWholeBytesSay)
         for (int i = 0; i < people; ++i) {
             const GedcomIndividual& person = pieces->individuals[i];
             const bool long_ = longEvery && i % longEvery == 0;
-            const QString expected = QStringLiteral("Renée Dvořák") + (long_ ? QStringLiteral(" ") + QString(200, u'x') : QString());
+            const QString expected = QStringLiteral("Renée Dvořák")
+                + (long_ ? QStringLiteral(" ") + QString(200, u'x') : QString());
             if (person.name != expected || person.id != QStringLiteral("I%1").arg(1000000 + i)) {
                 ADD_FAILURE() << "padding " << padding << ", person " << i << ": " << person.id.toStdString()
                               << " " << person.name.toStdString();
@@ -227,7 +230,8 @@ TEST(GedcomReader, ACharsetIsChosenFromTheWholeFileWhenReadInPieces)
 {
     // The first byte that is not UTF-8 comes after the first piece: the whole
     // file is still read as Windows-1252, as when read at once.
-    QByteArray bytes = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ren\xC3\xA9" "e\n";
+    QByteArray bytes = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ren\xC3\xA9"
+                       "e\n";
     while (bytes.size() < 3 * (1 << 20))
         bytes += "0 @I2@ INDI\n1 NAME Plain\n";
     bytes += "0 @I3@ INDI\n1 NAME Fran\xE7ois\n0 TRLR\n";
@@ -301,14 +305,16 @@ TEST_P(GedcomContinuedValue, IsCutAtTheLimit)
     EXPECT_EQ(data.individuals[0].sex, u'F') << "the record goes on after the cut";
     EXPECT_EQ(data.individuals[1].name, QStringLiteral("Bo Lee"));
     const QString notes = data.notes.join(u'\n');
-    EXPECT_EQ(notes.contains(QStringLiteral("cut there (the first is on line 3)")), c.noted) << notes.toStdString();
+    EXPECT_EQ(notes.contains(QStringLiteral("cut there (the first is on line 3)")), c.noted)
+        << notes.toStdString();
 }
 
 constexpr qsizetype limit = GedcomReader::maxValueLength;
 
 INSTANTIATE_TEST_SUITE_P(Cases, GedcomContinuedValue,
     ::testing::Values(ContinuedCase { "short", 3, false, 4 + 300, false },
-        ContinuedCase { "just under the limit", (limit - 4) / 100, false, 4 + (limit - 4) / 100 * 100, false },
+        ContinuedCase {
+            "just under the limit", (limit - 4) / 100, false, 4 + (limit - 4) / 100 * 100, false },
         ContinuedCase { "one line past the limit", (limit - 4) / 100 + 1, false, limit, true },
         ContinuedCase { "four hundred thousand lines", 400000, false, limit, true },
         // The blank after "Ann" and the first line break become one blank.

@@ -70,18 +70,20 @@ TEST(GedcomWriter, SlashesInNamesComeBackAsTyped)
         QString nameLine; // the NAME line written for it
     };
     const QString s = QChar(GedcomNames::writtenSlash);
-    for (const Case& c : { Case { "a surname between slashes", "Ann /Smith/", "1 NAME Ann /" + s + "Smith" + s + "/" },
-             Case { "a slash inside a word", "AC/DC Jones", "1 NAME AC" + s + "DC /Jones/" },
-             Case { "a slash alone", "/", "1 NAME " + s },
-             Case { "slashes in both parts", "a/b c//d", "1 NAME a" + s + "b /c" + s + s + "d/" },
-             Case { "no slash at all", "Ann Lee", "1 NAME Ann /Lee/" } }) {
+    for (const Case& c :
+        { Case { "a surname between slashes", "Ann /Smith/", "1 NAME Ann /" + s + "Smith" + s + "/" },
+            Case { "a slash inside a word", "AC/DC Jones", "1 NAME AC" + s + "DC /Jones/" },
+            Case { "a slash alone", "/", "1 NAME " + s },
+            Case { "slashes in both parts", "a/b c//d", "1 NAME a" + s + "b /c" + s + s + "d/" },
+            Case { "no slash at all", "Ann Lee", "1 NAME Ann /Lee/" } }) {
         FamilyRecord record = example();
         record.setName(K::selfRow, c.typed);
         record.setName(record.firstChildRow(), c.typed);
         const QByteArray gedcom = GedcomWriter::write(record, {});
         const QString written = QString::fromUtf8(gedcom);
         EXPECT_TRUE(written.contains(c.nameLine + "\r\n") || written.contains(c.nameLine + "\n"))
-            << c.name << ":\n" << gedcom.toStdString();
+            << c.name << ":\n"
+            << gedcom.toStdString();
         // Twice over: written, read, written again, read again.
         const GedcomImport once = GedcomFamilyMapper::map(readBack(gedcom), 0);
         const GedcomImport twice = GedcomFamilyMapper::map(readBack(GedcomWriter::write(once.record, {})), 0);

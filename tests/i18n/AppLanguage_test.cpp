@@ -18,7 +18,7 @@ struct ResolveCase {
     QString expected;
 };
 
-class Resolve : public ::testing::TestWithParam<ResolveCase> {};
+class Resolve : public ::testing::TestWithParam<ResolveCase> { };
 
 TEST_P(Resolve, ComesToTheLanguageTheAppSpeaks)
 {
@@ -26,8 +26,8 @@ TEST_P(Resolve, ComesToTheLanguageTheAppSpeaks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Resolve,
-    ::testing::Values(
-        ResolveCase { "the_system_s_first_language_that_the_app_speaks", "", { "ja-JP", "de-DE", "fr" }, "de" },
+    ::testing::Values(ResolveCase { "the_system_s_first_language_that_the_app_speaks", "",
+                          { "ja-JP", "de-DE", "fr" }, "de" },
         ResolveCase { "english_wanted_before_german_stays_english", "", { "en-US", "de" }, "en" },
         ResolveCase { "a_language_of_another_country_reads_its_one_translation", "", { "pt-PT" }, "pt_BR" },
         ResolveCase { "brazilian_portuguese_as_the_system_spells_it", "", { "pt_BR.UTF-8" }, "pt_BR" },
@@ -49,7 +49,7 @@ struct OptionCase {
     QStringList rest;
 };
 
-class LanguageOption : public ::testing::TestWithParam<OptionCase> {};
+class LanguageOption : public ::testing::TestWithParam<OptionCase> { };
 
 TEST_P(LanguageOption, IsTakenOutOfTheArguments)
 {
@@ -61,12 +61,13 @@ TEST_P(LanguageOption, IsTakenOutOfTheArguments)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageOption,
-    ::testing::Values(
-        OptionCase { "before_the_command", { "--lang", "de", "scene", "f.json" }, true, "de", { "scene", "f.json" } },
-        OptionCase { "after_the_command", { "render", "f.json", "--lang", "pt-BR", "-o", "x.png" }, true, "pt_BR",
-            { "render", "f.json", "-o", "x.png" } },
+    ::testing::Values(OptionCase { "before_the_command", { "--lang", "de", "scene", "f.json" }, true, "de",
+                          { "scene", "f.json" } },
+        OptionCase { "after_the_command", { "render", "f.json", "--lang", "pt-BR", "-o", "x.png" }, true,
+            "pt_BR", { "render", "f.json", "-o", "x.png" } },
         OptionCase { "with_an_equals_sign", { "--lang=he", "--help" }, true, "he", { "--help" } },
-        OptionCase { "the_last_of_two_wins", { "--lang", "fr", "--lang", "ar", "scene" }, true, "ar", { "scene" } },
+        OptionCase {
+            "the_last_of_two_wins", { "--lang", "fr", "--lang", "ar", "scene" }, true, "ar", { "scene" } },
         OptionCase { "without_its_code", { "scene", "--lang" }, true, "", { "scene" } },
         OptionCase { "absent", { "scene", "f.json" }, false, "", { "scene", "f.json" } }),
     RowName());
@@ -105,7 +106,8 @@ TEST(AppLanguage, TheChoiceIsKeptInSettingsAndComesBack)
         EXPECT_EQ(AppLanguage::savedChoice(again), step.readBack);
         EXPECT_EQ(again.contains(QLatin1String(AppLanguage::settingsKey)), !step.saved.isEmpty());
     }
-    QSettings(file, QSettings::IniFormat).setValue(QLatin1String(AppLanguage::settingsKey), QStringLiteral("klingon"));
+    QSettings(file, QSettings::IniFormat)
+        .setValue(QLatin1String(AppLanguage::settingsKey), QStringLiteral("klingon"));
     EXPECT_EQ(AppLanguage::savedChoice(QSettings(file, QSettings::IniFormat)), QString());
 }
 
@@ -142,10 +144,12 @@ TEST(AppLanguage, AMissingCatalogueLeavesEnglishAndTheNextChoiceStillWorks)
 {
     EXPECT_FALSE(AppLanguage::use(QStringLiteral("xx")));
     EXPECT_EQ(AppLanguage::current(), QStringLiteral("en"));
-    EXPECT_EQ(QCoreApplication::translate("FamilyMenu", "Recent families"), QStringLiteral("Recent families"));
+    EXPECT_EQ(
+        QCoreApplication::translate("FamilyMenu", "Recent families"), QStringLiteral("Recent families"));
     EXPECT_TRUE(AppLanguage::use(QStringLiteral("de")));
     EXPECT_EQ(AppLanguage::current(), QStringLiteral("de"));
-    EXPECT_NE(QCoreApplication::translate("FamilyMenu", "Recent families"), QStringLiteral("Recent families"));
+    EXPECT_NE(
+        QCoreApplication::translate("FamilyMenu", "Recent families"), QStringLiteral("Recent families"));
     AppLanguage::use(QStringLiteral("en"));
 }
 

@@ -29,7 +29,7 @@ struct Case {
     QString expected; // the language code of the messages
 };
 
-class CommandLineLanguage : public ::testing::TestWithParam<Case> {};
+class CommandLineLanguage : public ::testing::TestWithParam<Case> { };
 
 TEST_P(CommandLineLanguage, MessagesComeInTheLanguageAskedFor)
 {
@@ -50,19 +50,22 @@ TEST_P(CommandLineLanguage, MessagesComeInTheLanguageAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineLanguage,
-    ::testing::Values(
-        Case { "no language set is english", {}, { "frobnicate" }, "en" },
+    ::testing::Values(Case { "no language set is english", {}, { "frobnicate" }, "en" },
         Case { "LANG alone", { { "LANG", "de_DE.UTF-8" } }, { "frobnicate" }, "de" },
-        Case { "LC_MESSAGES before LANG", { { "LANG", "de_DE.UTF-8" }, { "LC_MESSAGES", "es_ES.UTF-8" } }, { "frobnicate" }, "es" },
-        Case { "LC_ALL before LC_MESSAGES",
-            { { "LC_MESSAGES", "es_ES.UTF-8" }, { "LC_ALL", "fr_FR.UTF-8" } }, { "frobnicate" }, "fr" },
+        Case { "LC_MESSAGES before LANG", { { "LANG", "de_DE.UTF-8" }, { "LC_MESSAGES", "es_ES.UTF-8" } },
+            { "frobnicate" }, "es" },
+        Case { "LC_ALL before LC_MESSAGES", { { "LC_MESSAGES", "es_ES.UTF-8" }, { "LC_ALL", "fr_FR.UTF-8" } },
+            { "frobnicate" }, "fr" },
         Case { "LANGUAGE before all, its first language the app speaks",
             { { "LC_ALL", "fr_FR.UTF-8" }, { "LANGUAGE", "ja:he:de" } }, { "frobnicate" }, "he" },
         Case { "brazilian portuguese", { { "LANG", "pt_BR.UTF-8" } }, { "frobnicate" }, "pt_BR" },
-        Case { "--lang over the system", { { "LANG", "de_DE.UTF-8" } }, { "--lang", "ar", "frobnicate" }, "ar" },
-        Case { "--lang en over the system", { { "LANGUAGE", "zh_CN" } }, { "--lang=en", "frobnicate" }, "en" },
+        Case {
+            "--lang over the system", { { "LANG", "de_DE.UTF-8" } }, { "--lang", "ar", "frobnicate" }, "ar" },
+        Case {
+            "--lang en over the system", { { "LANGUAGE", "zh_CN" } }, { "--lang=en", "frobnicate" }, "en" },
         Case { "hindi from LANG", { { "LANG", "hi_IN.UTF-8" } }, { "frobnicate" }, "hi" },
-        Case { "--lang after the command", { { "LANG", "hi_IN.UTF-8" } }, { "frobnicate", "--lang", "zh-CN" }, "zh_CN" }),
+        Case { "--lang after the command", { { "LANG", "hi_IN.UTF-8" } }, { "frobnicate", "--lang", "zh-CN" },
+            "zh_CN" }),
     RowName());
 
 TEST(CommandLineLanguageOption, AnUnknownCodeIsRefusedWithTheCodesItKnows)

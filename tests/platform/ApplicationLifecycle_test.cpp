@@ -32,17 +32,19 @@ TEST_P(Transitions, CallTheDelegateInOrder)
 INSTANTIATE_TEST_SUITE_P(ApplicationLifecycle, Transitions,
     testing::Values(TransitionRow { "gaining focus becomes active", State::Inactive, State::Active,
                         { Callback::DidBecomeActive } },
-        TransitionRow { "losing focus resigns active", State::Active, State::Inactive, { Callback::WillResignActive } },
+        TransitionRow {
+            "losing focus resigns active", State::Active, State::Inactive, { Callback::WillResignActive } },
         TransitionRow { "minimising the active app resigns and enters the background", State::Active,
             State::Background, { Callback::WillResignActive, Callback::DidEnterBackground } },
-        TransitionRow { "minimising an inactive app enters the background", State::Inactive, State::Background,
-            { Callback::DidEnterBackground } },
+        TransitionRow { "minimising an inactive app enters the background", State::Inactive,
+            State::Background, { Callback::DidEnterBackground } },
         TransitionRow { "coming back with focus enters the foreground and becomes active", State::Background,
             State::Active, { Callback::WillEnterForeground, Callback::DidBecomeActive } },
-        TransitionRow { "coming back without focus only enters the foreground", State::Background, State::Inactive,
-            { Callback::WillEnterForeground } },
+        TransitionRow { "coming back without focus only enters the foreground", State::Background,
+            State::Inactive, { Callback::WillEnterForeground } },
         TransitionRow { "staying active calls nothing", State::Active, State::Active, {} },
-        TransitionRow { "staying in the background calls nothing", State::Background, State::Background, {} }),
+        TransitionRow {
+            "staying in the background calls nothing", State::Background, State::Background, {} }),
     RowName());
 
 struct StateRow {
@@ -63,11 +65,13 @@ TEST_P(States, FollowQtAndTheWindow)
 INSTANTIATE_TEST_SUITE_P(ApplicationLifecycle, States,
     testing::Values(StateRow { "with focus the app is active", Qt::ApplicationActive, false, State::Active },
         StateRow { "without focus it is inactive", Qt::ApplicationInactive, false, State::Inactive },
-        StateRow { "hidden by the system it is in the background", Qt::ApplicationHidden, false, State::Background },
+        StateRow {
+            "hidden by the system it is in the background", Qt::ApplicationHidden, false, State::Background },
         StateRow { "suspended it is in the background", Qt::ApplicationSuspended, false, State::Background },
         StateRow { "a minimised window is the background even with focus", Qt::ApplicationActive, true,
             State::Background },
-        StateRow { "a minimised window without focus too", Qt::ApplicationInactive, true, State::Background }),
+        StateRow {
+            "a minimised window without focus too", Qt::ApplicationInactive, true, State::Background }),
     RowName());
 
 class RecordingDelegate : public ApplicationDelegate {
@@ -108,20 +112,30 @@ TEST(ApplicationLifecycle, TheWindowsLifeDrivesTheDelegate)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.calls.isEmpty() && delegate.calls.last() == QString("didBecomeActive"); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !delegate.calls.isEmpty() && delegate.calls.last() == QString("didBecomeActive"); },
+        20000))
         << "waited for delegate.calls.last()";
 
     delegate.calls.clear();
     window.showMinimized();
     QCoreApplication::processEvents(); // the platform confirms the new state
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.calls == QStringList({ "willResignActive", "didEnterBackground" }); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return delegate.calls == QStringList({ "willResignActive", "didEnterBackground" });
+        },
+        20000))
         << "waited for delegate.calls";
 
     delegate.calls.clear();
     window.showNormal();
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.calls == QStringList({ "willEnterForeground", "didBecomeActive" }); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return delegate.calls == QStringList({ "willEnterForeground", "didBecomeActive" });
+        },
+        20000))
         << "waited for delegate.calls";
 
     delegate.calls.clear();

@@ -53,7 +53,11 @@ StripPictures pictures(QWidget& window, CollectionView& strip)
 {
     QCoreApplication::processEvents();
     const QRect area = strip.geometry();
-    return { window.screen()->grabWindow(window.winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32),
+    return { window.screen()
+                 ->grabWindow(window.winId())
+                 .toImage()
+                 .copy(area)
+                 .convertToFormat(QImage::Format_RGB32),
         window.grab(area).toImage().convertToFormat(QImage::Format_RGB32) };
 }
 

@@ -11,7 +11,10 @@
 
 namespace {
 
-QStringList filesIn(const QString& directory) { return QDir(directory).entryList(QDir::Files, QDir::Name); }
+QStringList filesIn(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::Files, QDir::Name);
+}
 
 QString readAll(const QString& path)
 {
@@ -24,7 +27,10 @@ struct UserTyped : std::runtime_error {
 };
 
 // Throws through a function that promises not to: nothing above can catch it.
-[[noreturn]] void throwUncaught() noexcept { throw UserTyped("Asha Rao"); }
+[[noreturn]] void throwUncaught() noexcept
+{
+    throw UserTyped("Asha Rao");
+}
 
 // The dying child runs the test again in a new process; it finds the parent's
 // folder through the environment.

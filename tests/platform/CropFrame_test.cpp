@@ -85,7 +85,8 @@ TEST_P(CropCorner, DraggingACornerKeepsTheOppositeOneAndTheSquare)
 INSTANTIATE_TEST_SUITE_P(Corners, CropCorner,
     ::testing::Values(CornerRow { "bottom right outwards", CropFrame::Corner::BottomRight, QPointF(850, 800),
                           QRectF(250, 250, 600, 600) },
-        CornerRow { "top left inwards", CropFrame::Corner::TopLeft, QPointF(450, 400), QRectF(400, 400, 350, 350) },
+        CornerRow {
+            "top left inwards", CropFrame::Corner::TopLeft, QPointF(450, 400), QRectF(400, 400, 350, 350) },
         CornerRow { "top right past the edge stops at the picture", CropFrame::Corner::TopRight,
             QPointF(2000, -500), QRectF(250, 0, 750, 750) },
         CornerRow { "bottom left dragged almost onto the opposite corner keeps the smallest frame",
@@ -98,7 +99,8 @@ TEST(CropFrame, PixelRectIsWholePixelsInsideThePicture)
     frame.zoomBy(1.3, QPointF(400.6, 300.6));
     const QRect pixels = frame.pixelRect();
     EXPECT_EQ(pixels.width(), pixels.height());
-    EXPECT_TRUE(QRect(0, 0, 401, 301).contains(pixels)) << pixels.x() << "," << pixels.y() << " " << pixels.width();
+    EXPECT_TRUE(QRect(0, 0, 401, 301).contains(pixels))
+        << pixels.x() << "," << pixels.y() << " " << pixels.width();
 }
 
 } // namespace

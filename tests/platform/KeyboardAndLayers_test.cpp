@@ -74,12 +74,14 @@ public:
 QString focusedName()
 {
     QWidget* focus = QApplication::focusWidget();
-    return focus ? (focus->accessibleName().isEmpty() ? focus->objectName() : focus->accessibleName()) : QString();
+    return focus ? (focus->accessibleName().isEmpty() ? focus->objectName() : focus->accessibleName())
+                 : QString();
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget* target
+        = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
@@ -293,7 +295,8 @@ TEST_F(KeyboardTest, EscGoesBackOnAStackedScreenAndDoesNothingOnTheFirst)
         SCOPED_TRACE(trip);
         auto* second = new ViewController;
         auto* back = new QPushButton("Back");
-        QObject::connect(back, &QPushButton::clicked, navigation, [navigation] { navigation->popViewController(false); });
+        QObject::connect(
+            back, &QPushButton::clicked, navigation, [navigation] { navigation->popViewController(false); });
         second->navigationItem().leftButton = back;
         navigation->pushViewController(second, false);
         QCoreApplication::processEvents();

@@ -62,7 +62,8 @@ TEST(LocalGAI, TrackingCrashesArmsTheReporterInItsFolder)
             << "the report file is open while the app runs";
         EXPECT_TRUE(gai.previousCrashReport().isEmpty());
     }
-    EXPECT_TRUE(QDir(dir.filePath("crash-reports")).entryList(QDir::Files).isEmpty()) << "a clean exit leaves none";
+    EXPECT_TRUE(QDir(dir.filePath("crash-reports")).entryList(QDir::Files).isEmpty())
+        << "a clean exit leaves none";
 }
 
 TEST(LocalGAI, OpensNoConnectionAndLogsNoNames)

@@ -1,4 +1,3 @@
-#include "support/fakes/FakeAlertPresenter.h"
 #include "platform/DeviceOrientation.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -6,6 +5,7 @@
 #include "platform/Storyboard.h"
 #include "platform/ViewController.h"
 #include "support/AppHarness.h"
+#include "support/fakes/FakeAlertPresenter.h"
 
 #include <QToolButton>
 
@@ -175,7 +175,10 @@ public:
     }
     Orientation preferredOrientation() const override { return m_orientation; }
     bool shouldAutorotate() const override { return m_rotates; }
-    void viewWillAppear(bool) override { seenWhenAppearing = deviceOrientation() ? deviceOrientation()->value() : Orientation::Portrait; }
+    void viewWillAppear(bool) override
+    {
+        seenWhenAppearing = deviceOrientation() ? deviceOrientation()->value() : Orientation::Portrait;
+    }
     Orientation seenWhenAppearing = Orientation::Portrait;
 
 private:
@@ -216,7 +219,8 @@ TEST(Alerts, FakePresenterRecordsAndTriggersActions)
     FakeAlertPresenter alerts;
     ViewController screen;
     bool chosen = false;
-    screen.presentAlert(Alert { "Alert", "Pick", { { "OK", AlertAction::Style::Default, [&] { chosen = true; } } } });
+    screen.presentAlert(
+        Alert { "Alert", "Pick", { { "OK", AlertAction::Style::Default, [&] { chosen = true; } } } });
     ASSERT_EQ(alerts.alerts().size(), 1);
     EXPECT_EQ(alerts.lastMessage(), "Pick");
     EXPECT_FALSE(alerts.trigger("Cancel"));

@@ -48,7 +48,8 @@ TEST_F(NoticeTest, ShowsAtTheBottomOfTheWindowWithoutTakingFocusOrTaps)
 
 TEST_F(NoticeTest, IsSpokenAsAnAlertMessageWithItsWholeText)
 {
-    const QString path = QStringLiteral("Saved to /home/asha/Documents/Families/Rao/2026/asha.family.v2.backup.json");
+    const QString path
+        = QStringLiteral("Saved to /home/asha/Documents/Families/Rao/2026/asha.family.v2.backup.json");
     Notice* notice = Notice::show(&window, path);
     ASSERT_NE(notice, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);

@@ -34,13 +34,12 @@ const QMargins noFrame;
 const QMargins titleBar(1, 30, 1, 1);
 
 INSTANTIATE_TEST_SUITE_P(PhoneWindow, Turning,
-    testing::Values(
-        TurnRow { "in the middle it turns about its centre", QRect(700, 100, 390, 844), noFrame, QSize(844, 390),
-            desktop, QRect(473, 327, 844, 390) },
+    testing::Values(TurnRow { "in the middle it turns about its centre", QRect(700, 100, 390, 844), noFrame,
+                        QSize(844, 390), desktop, QRect(473, 327, 844, 390) },
         TurnRow { "near the right edge it moves left to stay whole", QRect(1500, 100, 390, 844), noFrame,
             QSize(844, 390), desktop, QRect(1076, 327, 844, 390) },
-        TurnRow { "near the bottom it moves up to stay whole", QRect(700, 600, 844, 390), noFrame, QSize(390, 844),
-            desktop, QRect(927, 236, 390, 844) },
+        TurnRow { "near the bottom it moves up to stay whole", QRect(700, 600, 844, 390), noFrame,
+            QSize(390, 844), desktop, QRect(927, 236, 390, 844) },
         TurnRow { "near the top-left corner it moves right and down", QRect(0, 0, 844, 390), noFrame,
             QSize(390, 844), desktop, QRect(227, 0, 390, 844) },
         TurnRow { "the frame's decorations count", QRect(0, 0, 392, 875), titleBar, QSize(844, 390), desktop,
@@ -69,8 +68,7 @@ void expectOnScreen(const QRect& frame, const QRect& available)
 
 // Waits for the window system to catch up; the caller checks the outcome with gtest
 // (QTRY_* would only return from the test on a failure, and it would pass).
-template <typename Check>
-bool settles(Check check)
+template <typename Check> bool settles(Check check)
 {
     return QTest::qWaitFor(check, 3000);
 }
@@ -171,18 +169,18 @@ TEST_P(FirstStart, OpensAtThePhonesSizeWhereItFitsAndNeverLarger)
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneWindow, FirstStart,
-    testing::Values(
-        InitialRow { "a 1920 x 1080 screen with a taskbar gives the phone's size, centred",
-            QRect(0, 0, 1920, 1040), noFrame, QRect(765, 98, 390, 844) },
-        InitialRow { "a 1366 x 768 laptop with a taskbar gives a shorter window",
-            QRect(0, 0, 1366, 728), noFrame, QRect(488, 0, 390, 728) },
-        InitialRow { "the title bar counts on a laptop", QRect(0, 0, 1366, 728), titleBar,
-            QRect(488, 30, 390, 697) },
+    testing::Values(InitialRow { "a 1920 x 1080 screen with a taskbar gives the phone's size, centred",
+                        QRect(0, 0, 1920, 1040), noFrame, QRect(765, 98, 390, 844) },
+        InitialRow { "a 1366 x 768 laptop with a taskbar gives a shorter window", QRect(0, 0, 1366, 728),
+            noFrame, QRect(488, 0, 390, 728) },
+        InitialRow {
+            "the title bar counts on a laptop", QRect(0, 0, 1366, 728), titleBar, QRect(488, 30, 390, 697) },
         InitialRow { "a panel at the top of a laptop is left free", QRect(0, 32, 1366, 736), noFrame,
             QRect(488, 32, 390, 736) },
-        InitialRow { "a second screen on the right", QRect(1920, 0, 1920, 1080), noFrame,
-            QRect(2685, 118, 390, 844) },
-        InitialRow { "a screen narrower than the phone", QRect(0, 0, 360, 640), noFrame, QRect(0, 0, 360, 640) }),
+        InitialRow {
+            "a second screen on the right", QRect(1920, 0, 1920, 1080), noFrame, QRect(2685, 118, 390, 844) },
+        InitialRow {
+            "a screen narrower than the phone", QRect(0, 0, 360, 640), noFrame, QRect(0, 0, 360, 640) }),
     RowName());
 
 // --- coming back after a restart ----------------------------------------------------------------
@@ -206,20 +204,21 @@ const ScreenArea laptop { "eDP-1", QRect(0, 0, 1366, 728) };
 const ScreenArea monitor { "HDMI-1", QRect(1366, 0, 1920, 1040) };
 
 INSTANTIATE_TEST_SUITE_P(PhoneWindow, Restoring,
-    testing::Values(
-        RestoreRow { "nothing kept opens at the first start's size on the primary screen", std::nullopt,
-            { laptop, monitor }, QRect(488, 0, 390, 728) },
+    testing::Values(RestoreRow { "nothing kept opens at the first start's size on the primary screen",
+                        std::nullopt, { laptop, monitor }, QRect(488, 0, 390, 728) },
         RestoreRow { "the user's place on the primary screen comes back exactly",
-            WindowPlace { "eDP-1", QRect(100, 50, 520, 640) }, { laptop, monitor }, QRect(100, 50, 520, 640) },
+            WindowPlace { "eDP-1", QRect(100, 50, 520, 640) }, { laptop, monitor },
+            QRect(100, 50, 520, 640) },
         RestoreRow { "the user's place on the second screen comes back there",
             WindowPlace { "HDMI-1", QRect(2000, 100, 1200, 800) }, { laptop, monitor },
             QRect(2000, 100, 1200, 800) },
         RestoreRow { "a place partly off its screen is moved onto it",
-            WindowPlace { "eDP-1", QRect(1200, 400, 400, 600) }, { laptop, monitor }, QRect(966, 128, 400, 600) },
+            WindowPlace { "eDP-1", QRect(1200, 400, 400, 600) }, { laptop, monitor },
+            QRect(966, 128, 400, 600) },
         RestoreRow { "a size larger than its screen now is shortened to fit",
             WindowPlace { "eDP-1", QRect(0, 0, 1400, 900) }, { laptop, monitor }, QRect(0, 0, 1366, 728) },
-        RestoreRow { "a size below the minimum grows to it",
-            WindowPlace { "eDP-1", QRect(10, 10, 200, 300) }, { laptop }, QRect(10, 10, 390, 600) },
+        RestoreRow { "a size below the minimum grows to it", WindowPlace { "eDP-1", QRect(10, 10, 200, 300) },
+            { laptop }, QRect(10, 10, 390, 600) },
         RestoreRow { "with its screen gone it keeps its size in the middle of the primary screen",
             WindowPlace { "HDMI-1", QRect(2000, 100, 700, 500) }, { laptop }, QRect(333, 64, 700, 600) },
         RestoreRow { "with its screen gone and too big it is clamped onto the primary screen",

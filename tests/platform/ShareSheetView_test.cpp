@@ -1,7 +1,7 @@
+#include "platform/ShareSheetView.h"
 #include "support/fakes/FakeAlertPresenter.h"
 #include "support/fakes/FakeMailComposer.h"
 #include "support/fakes/FakeUrlOpener.h"
-#include "platform/ShareSheetView.h"
 
 #include "support/AccessibleWidgets.h"
 #include "support/AppHarness.h"
@@ -15,9 +15,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,7 +171,8 @@ TEST_F(DesktopShare, CopyAndSaveConfirmWhatTheyDidInANoticeEachTime)
         { "Copy Image", {}, "Image copied" },
         { "Copy Text", {}, "Text copied" },
         { "Copy Image", {}, "Image copied" },
-        { "Save Image As…", folder.filePath("tree.2026.final.png"), "Saved to " + folder.filePath("tree.2026.final.png") },
+        { "Save Image As…", folder.filePath("tree.2026.final.png"),
+            "Saved to " + folder.filePath("tree.2026.final.png") },
         { "Save Image As…", blocker.fileName() + "/x.png", {} },
         { "Save Image As…", folder.filePath("tree.v2"), "Saved to " + folder.filePath("tree.v2.png") },
         { "Copy Text", {}, "Text copied" },
@@ -219,12 +220,14 @@ TEST_F(DesktopShare, TheKeyboardStaysInTheSheetAndEscCancels)
             walked << QApplication::focusWidget()->accessibleName();
         }
         EXPECT_EQ(walked,
-            (QStringList { "Copy Text", "Save Image As…", "Open in Image Viewer", "Cancel", "Copy Image", "Copy Text" }));
+            (QStringList { "Copy Text", "Save Image As…", "Open in Image Viewer", "Cancel", "Copy Image",
+                "Copy Text" }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Copy Image"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
-        EXPECT_EQ(findByAccessibleName(&window, QStringLiteral("Copy Text")), nullptr) << "Esc closes the sheet";
+        EXPECT_EQ(findByAccessibleName(&window, QStringLiteral("Copy Text")), nullptr)
+            << "Esc closes the sheet";
         EXPECT_TRUE(notices.texts().isEmpty()) << "Esc does nothing else";
     }
     share();

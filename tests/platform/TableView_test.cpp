@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTest>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {

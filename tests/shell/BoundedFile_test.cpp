@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, BoundedFileRefusal,
     ::testing::Values(RefusedCase { "an endless device", "/dev/zero", "a device, not a file" },
         RefusedCase { "an empty device", "/dev/null", "a device, not a file" },
         RefusedCase { "a folder", "/", QString::fromLocal8Bit(std::strerror(EISDIR)) },
-        RefusedCase { "a missing file", "/nonexistent/family.json", QString::fromLocal8Bit(std::strerror(ENOENT)) }),
+        RefusedCase {
+            "a missing file", "/nonexistent/family.json", QString::fromLocal8Bit(std::strerror(ENOENT)) }),
     RowName());
 
 TEST_F(BoundedFileTest, ASymbolicLinkLoopIsToldInTheSystemsWords)

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileSettings,
             { true, true, false } },
         SettingsCase { "one given, the others default",
             R"({"self": "Asha", "settings": {"life_years": true}})", { false, true, true } },
-        SettingsCase { "only photo buttons off", R"({"self": "Asha", "settings": {"photo_buttons_in_pictures": false}})",
+        SettingsCase { "only photo buttons off",
+            R"({"self": "Asha", "settings": {"photo_buttons_in_pictures": false}})",
             { false, false, false } }),
     RowName());
 
@@ -65,13 +66,15 @@ TEST_P(FileSettingsRefused, NameTheFieldOfTheWrongType)
 {
     const FamilyFileResult read = parse(GetParam().json);
     ASSERT_FALSE(read);
-    EXPECT_TRUE(read.error().message.contains(QLatin1String(GetParam().names))) << read.error().message.toStdString();
+    EXPECT_TRUE(read.error().message.contains(QLatin1String(GetParam().names)))
+        << read.error().message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileSettingsRefused,
-    ::testing::Values(RefusalCase { "settings that are not an object", R"({"self": "A", "settings": true})", "settings" },
-        RefusalCase { "a setting that is not true or false", R"({"self": "A", "settings": {"full_names": "yes"}})",
-            "settings.full_names" },
+    ::testing::Values(
+        RefusalCase { "settings that are not an object", R"({"self": "A", "settings": true})", "settings" },
+        RefusalCase { "a setting that is not true or false",
+            R"({"self": "A", "settings": {"full_names": "yes"}})", "settings.full_names" },
         RefusalCase { "a birth that is neither a year nor a date", R"({"self": {"name": "A", "born": true}})",
             "self.born" },
         RefusalCase { "an uncle's child's death of the wrong type",
@@ -108,7 +111,8 @@ TEST(LifeDatesInFiles, AreKeyedLikeTheChartsViewsAndKeptAsWritten)
     const QHash<QString, QString> years { { PersonKey::record(K::selfRow), QStringLiteral("1901–") },
         { PersonKey::record(K::fatherRow), QStringLiteral("–1975") },
         { PersonKey::record(K::firstSiblingRow + 1), QStringLiteral("1905–") },
-        { PersonKey::uncle(1, 2), QStringLiteral("1890–1950") }, { MaternalKey::grandMother(), QStringLiteral("1870–") } };
+        { PersonKey::uncle(1, 2), QStringLiteral("1890–1950") },
+        { MaternalKey::grandMother(), QStringLiteral("1870–") } };
     EXPECT_EQ(shown, years) << "a date without a year shows nothing";
 }
 
@@ -150,7 +154,8 @@ TEST(LifeDatesInFiles, AreWrittenBackExactlyAndReadTheSameTwice)
     const QByteArray second = FamilyFileWriter::toJson(
         read->record, read->background, {}, read->motherSide, { read->lifeDates, read->settings });
     EXPECT_EQ(second, first) << "written again, not a byte changes";
-    EXPECT_TRUE(first.contains(R"("self": {"name": "Asha", "born": "12 MAR 1901", "died": "1975"})")) << first.toStdString();
+    EXPECT_TRUE(first.contains(R"("self": {"name": "Asha", "born": "12 MAR 1901", "died": "1975"})"))
+        << first.toStdString();
     EXPECT_TRUE(first.contains(
         R"("settings": {"full_names": true, "life_years": false, "photo_buttons_in_pictures": false})"));
 }
@@ -160,9 +165,10 @@ TEST(LifeDatesInFiles, AFamilyWithTheDefaultsIsWrittenAsBefore)
     FamilyDocument document = datedFamily();
     document.lifeDates.clear();
     document.settings = {};
-    const QByteArray plain = FamilyFileWriter::toJson(document.record, document.background, {}, document.motherSide);
-    EXPECT_EQ(FamilyFileWriter::toJson(
-                  document.record, document.background, {}, document.motherSide, FamilyFileWriter::extrasOf(document)),
+    const QByteArray plain
+        = FamilyFileWriter::toJson(document.record, document.background, {}, document.motherSide);
+    EXPECT_EQ(FamilyFileWriter::toJson(document.record, document.background, {}, document.motherSide,
+                  FamilyFileWriter::extrasOf(document)),
         plain);
     EXPECT_FALSE(plain.contains("settings"));
     EXPECT_FALSE(plain.contains("born"));
@@ -177,9 +183,11 @@ TEST(LifeDatesInFiles, FollowTheirPersonWhenAnEarlierRowIsRemovedAndAreDroppedWi
     document.record.sibling -= 1;
     document.record.setName(K::motherRow, QStringLiteral("Meera R."));
     document.dropPhotosOfAbsentPeople();
-    EXPECT_EQ(document.lifeDatesOf(PersonKey::record(omRow - 1)).born, QStringLiteral("2001")) << "Om's birth came along";
+    EXPECT_EQ(document.lifeDatesOf(PersonKey::record(omRow - 1)).born, QStringLiteral("2001"))
+        << "Om's birth came along";
     EXPECT_TRUE(document.lifeDatesOf(PersonKey::record(omRow)).isEmpty());
-    EXPECT_TRUE(document.lifeDatesOf(PersonKey::record(K::motherRow)).isEmpty()) << "a renamed person's dates go";
+    EXPECT_TRUE(document.lifeDatesOf(PersonKey::record(K::motherRow)).isEmpty())
+        << "a renamed person's dates go";
     EXPECT_EQ(document.lifeDatesOf(PersonKey::record(K::selfRow)).died, QStringLiteral("1975"));
 }
 

@@ -189,20 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineFailure,
     RowName());
 
 INSTANTIATE_TEST_SUITE_P(Paper, CommandLineFailure,
-    ::testing::Values(
-        FailureCase { "a paper size we do not know",
-            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "B5" }, validFamily, 2,
-            "--paper needs one of A4, A3, Letter, not \"B5\"" },
-        FailureCase { "paper without a size", { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper" },
-            validFamily, 2, "--paper needs a paper size: A4, A3, Letter" },
-        FailureCase { "paper for a png", { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--paper", "A4" },
-            validFamily, 2, "--paper writes a PDF: the output's name must end in .pdf, not {dir}/out.png" },
+    ::testing::Values(FailureCase { "a paper size we do not know",
+                          { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "B5" },
+                          validFamily, 2, "--paper needs one of A4, A3, Letter, not \"B5\"" },
+        FailureCase { "paper without a size",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper" }, validFamily, 2,
+            "--paper needs a paper size: A4, A3, Letter" },
+        FailureCase { "paper for a png",
+            { "render", "{dir}/family.json", "-o", "{dir}/out.png", "--paper", "A4" }, validFamily, 2,
+            "--paper writes a PDF: the output's name must end in .pdf, not {dir}/out.png" },
         FailureCase { "paper for a name that only has pdf inside",
             { "render", "{dir}/family.json", "-o", "{dir}/tree.pdf.png", "--paper", "A4" }, validFamily, 2,
             "the output's name must end in .pdf, not {dir}/tree.pdf.png" },
         FailureCase { "paper with a scale",
-            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--scale", "2" }, validFamily,
-            2, "--scale does not go with --paper" },
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--scale", "2" },
+            validFamily, 2, "--scale does not go with --paper" },
         FailureCase { "a poster without paper",
             { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--poster", "2x2" }, validFamily, 2,
             "--poster needs --paper" },
@@ -213,10 +214,11 @@ INSTANTIATE_TEST_SUITE_P(Paper, CommandLineFailure,
             { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "11x1" },
             validFamily, 2, "not \"11x1\"" },
         FailureCase { "a poster without rows",
-            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "2x" }, validFamily,
-            2, "not \"2x\"" },
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "2x" },
+            validFamily, 2, "not \"2x\"" },
         FailureCase { "a poster in words",
-            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster", "two by two" },
+            { "render", "{dir}/family.json", "-o", "{dir}/out.pdf", "--paper", "A4", "--poster",
+                "two by two" },
             validFamily, 2, "not \"two by two\"" }),
     RowName());
 
@@ -325,19 +327,21 @@ TEST_P(CommandLinePaper, WritesVectorPagesOfThePaperSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CommandLinePaper,
-    ::testing::Values(PaperCase { "a4 upright for a tall chart", tallFamily, "tree.pdf", { "--paper", "A4" }, 1,
-                          QSizeF(595, 842) },
-        PaperCase { "a4 turned for a wide chart", wideFamily, "tree.pdf", { "--paper", "a4" }, 1, QSizeF(842, 595) },
+    ::testing::Values(PaperCase { "a4 upright for a tall chart", tallFamily, "tree.pdf", { "--paper", "A4" },
+                          1, QSizeF(595, 842) },
+        PaperCase {
+            "a4 turned for a wide chart", wideFamily, "tree.pdf", { "--paper", "a4" }, 1, QSizeF(842, 595) },
         PaperCase { "letter in a file name of several dots", tallFamily, "my.family.tree.v2.PDF",
             { "--paper", "Letter" }, 1, QSizeF(612, 792) },
-        PaperCase { "a3 for a wide chart", wideFamily, "tree.pdf", { "--paper", "A3" }, 1, QSizeF(1191, 842) },
-        PaperCase { "a poster of two by two", wideFamily, "poster.pdf", { "--paper", "A4", "--poster", "2x2" }, 4,
-            QSizeF(842, 595) },
+        PaperCase {
+            "a3 for a wide chart", wideFamily, "tree.pdf", { "--paper", "A3" }, 1, QSizeF(1191, 842) },
+        PaperCase { "a poster of two by two", wideFamily, "poster.pdf",
+            { "--paper", "A4", "--poster", "2x2" }, 4, QSizeF(842, 595) },
         // Two columns of three rows draw this chart larger on pages turned sideways.
-        PaperCase { "a poster of two by three", tallFamily, "poster.pdf", { "--poster", "2X3", "--paper", "A3" }, 6,
-            QSizeF(1191, 842) },
-        PaperCase { "a poster of one page", tallFamily, "poster.pdf", { "--paper", "A4", "--poster", "1x1" }, 1,
-            QSizeF(595, 842) }),
+        PaperCase { "a poster of two by three", tallFamily, "poster.pdf",
+            { "--poster", "2X3", "--paper", "A3" }, 6, QSizeF(1191, 842) },
+        PaperCase { "a poster of one page", tallFamily, "poster.pdf", { "--paper", "A4", "--poster", "1x1" },
+            1, QSizeF(595, 842) }),
     RowName());
 
 TEST_F(CommandLine, PaperOutputAfterAFailureAndWithoutPaperAgain)
@@ -408,8 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, Invocation,
         InvocationCase { "scene", { "kinvora-tree", "scene", "f.json" }, true },
         InvocationCase { "render", { "kinvora-tree", "render", "f.json", "-o", "x.png" }, true },
         InvocationCase { "help", { "kinvora-tree", "--help" }, true },
-        InvocationCase {
-            "a word that is not a command is answered on the command line", { "kinvora-tree", "import", "x.ged" }, true },
+        InvocationCase { "a word that is not a command is answered on the command line",
+            { "kinvora-tree", "import", "x.ged" }, true },
         InvocationCase { "version", { "kinvora-tree", "--version" }, true }),
     RowName());
 
@@ -498,8 +502,10 @@ TEST_P(OutputPastTheFileSizeLimit, FailsClearlyAndLeavesNoFile)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("cannot write %1: File too large").arg(output))) << err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "family.json" }) << "nothing partial left";
+    EXPECT_TRUE(err.contains(QStringLiteral("cannot write %1: File too large").arg(output)))
+        << err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "family.json" })
+        << "nothing partial left";
 }
 
 TEST_F(CommandLine, AnUnknownCommandIsAnsweredWithTheUsageInsteadOfOpeningTheWindow)
@@ -528,11 +534,13 @@ TEST_F(CommandLine, AFamilyFileOverTheLimitIsNamedOnce)
     const CommandRun r = runCommand({ "scene", large.fileName() });
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.toStdString(),
-        (QStringLiteral("kinvora-tree: %1: larger than 64 MB: too large for a family file\n").arg(large.fileName()))
+        (QStringLiteral("kinvora-tree: %1: larger than 64 MB: too large for a family file\n")
+                .arg(large.fileName()))
             .toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, OutputPastTheFileSizeLimit, ::testing::Values("out.png", "out.svg", "out.pdf"));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OutputPastTheFileSizeLimit, ::testing::Values("out.png", "out.svg", "out.pdf"));
 #endif
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "chart/ChartBuilder.h"
-#include "entry/FamilyValidation.h"
-#include "shell/FamilyFile.h"
 #include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
+#include "entry/FamilyValidation.h"
+#include "shell/FamilyFile.h"
 #include "support/CaseName.h"
 #include "support/FamilyFixtures.h"
 #include "support/ImageFiles.h"
@@ -292,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Text, FamilyText,
 
 TEST(FamilyFile, AByteOrderMarkBeforeUtf8IsAccepted)
 {
-    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"self\": \"Ren\xC3\xA9\"}").record.kinvoraVal.value(0), QStringLiteral("Ren\u00E9"));
+    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"self\": \"Ren\xC3\xA9\"}").record.kinvoraVal.value(0),
+        QStringLiteral("Ren\u00E9"));
 }
 
 TEST(FamilyFile, EveryPersonsPhotoIsKeyedLikeTheChartsViews)
@@ -424,7 +425,9 @@ TEST_F(FamilyPhotos, OneFileUnderManyNamesIsDecodedOnceAndChargedOnce)
     ASSERT_TRUE(QFile::link(path("one.png"), path("link.png")));
     for (int i = 0; i < 20; ++i) {
         const QString name = QStringLiteral("hard%1.png").arg(i);
-        ASSERT_EQ(::link(QFile::encodeName(path("one.png")).constData(), QFile::encodeName(path(name)).constData()), 0);
+        ASSERT_EQ(
+            ::link(QFile::encodeName(path("one.png")).constData(), QFile::encodeName(path(name)).constData()),
+            0);
         names.append(name);
     }
     FamilyFile family = familyWithSiblingPhotos(names, QDir(dir.path()));
@@ -469,7 +472,8 @@ TEST_F(FamilyPhotos, AJpegCutShortIsKeptWithAWarning)
     ASSERT_TRUE(family.loadPhotos(100).ok());
     EXPECT_EQ(family.photos.size(), 2);
     ASSERT_EQ(family.photoWarnings.size(), 1);
-    EXPECT_TRUE(family.photoWarnings.first().contains(path("cut.jpg"))) << family.photoWarnings.first().toStdString();
+    EXPECT_TRUE(family.photoWarnings.first().contains(path("cut.jpg")))
+        << family.photoWarnings.first().toStdString();
 }
 
 TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)

@@ -60,8 +60,10 @@ TEST_F(GedcomCommands, ImportReadsFilesUpToAGigabyte)
                 ? runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", "-", "--person", "I2" }, bytes)
                 : runCommand({ "import", big, "--person", "I2" });
             ASSERT_EQ(r.status, 0) << r.err.toStdString();
-            EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Ann Lee"));
-            EXPECT_TRUE(r.err.contains(QLatin1String("1 line(s) longer than 65536 characters were skipped (the first is line 4)")))
+            EXPECT_EQ(
+                QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Ann Lee"));
+            EXPECT_TRUE(r.err.contains(
+                QLatin1String("1 line(s) longer than 65536 characters were skipped (the first is line 4)")))
                 << r.err.toStdString();
         }
     }
@@ -73,7 +75,9 @@ TEST_F(GedcomCommands, ImportReadsFilesUpToAGigabyte)
     for (int round = 0; round < 2; ++round) {
         const CommandRun r = runCommand({ "import", huge.fileName() });
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, QStringLiteral("kinvora-tree: %1 is larger than 1024 MB: too large to import.\n").arg(huge.fileName()));
+        EXPECT_EQ(r.err,
+            QStringLiteral("kinvora-tree: %1 is larger than 1024 MB: too large to import.\n")
+                .arg(huge.fileName()));
     }
 }
 
@@ -164,10 +168,12 @@ TEST_F(GedcomCommands, ExportThenImportGivesTheFamilyBackWithItsPhotos)
 // The built program, as a user runs it: the exit status and the streams.
 TEST_F(GedcomCommands, TheProgramImportsFromTheShell)
 {
-    const CommandRun r = runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", dataFile("fixture_gedcom70.ged") });
+    const CommandRun r
+        = runProgram(QStringLiteral(KINVORA_TREE_BINARY), { "import", dataFile("fixture_gedcom70.ged") });
     ASSERT_NE(r.status, -1) << "the program ended";
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Émile Durand"));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(r.out).object().value("self").toString(), QStringLiteral("Émile Durand"));
     EXPECT_TRUE(r.err.contains("has 2 families"));
 }
 

@@ -19,7 +19,8 @@ struct ProcessRun {
     QString output;
 };
 
-ProcessRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {})
+ProcessRun run(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -137,7 +138,8 @@ TEST_F(Installed, TheAppKeepsItsDataInTheUsersDataFolderNotBesideTheProgram)
     EXPECT_EQ(app.status, 0) << app.output.toStdString();
     EXPECT_TRUE(QFile::exists(home.filePath(".local/share/Kinvora Tree/logs/analytics.log")));
     EXPECT_TRUE(QDir(home.filePath(".local/share/Kinvora Tree/crash-reports")).exists());
-    EXPECT_TRUE(QDir(home.filePath(".local/share/Kinvora Tree/crash-reports")).entryList(QDir::Files).isEmpty())
+    EXPECT_TRUE(
+        QDir(home.filePath(".local/share/Kinvora Tree/crash-reports")).entryList(QDir::Files).isEmpty())
         << "a clean exit leaves no report";
     EXPECT_EQ(QDir(path("bin")).entryList(QDir::Files), before);
 }

@@ -1,12 +1,12 @@
 // The kept families from inside: one family's folder (KeptFamily), the careful
 // whole-file write under it, and the keeper that keeps every family apart.
+#include "core/WholeFile.h"
 #include "shell/FamilyKeeper.h"
 #include "shell/KeptFamily.h"
-#include "core/WholeFile.h"
 
 #include "core/PersonKey.h"
-#include "support/CaseName.h"
 #include "shell/KeptFamilyTesting.h"
+#include "support/CaseName.h"
 #include "support/FamilyFixtures.h"
 
 #include <QDir>
@@ -90,7 +90,8 @@ const QList<KeptCase>& keptCases()
         repeating.married = true;
         repeating.spouse = "Nikhil";
         repeating.children = { "Dev", "Ira", "Ira", "Om" };
-        repeating.uncles = { unmarriedUncle("Suresh"), marriedUncle("Anil", "Anita", { "Dev", "Tara", "Ravi" }) };
+        repeating.uncles
+            = { unmarriedUncle("Suresh"), marriedUncle("Anil", "Anita", { "Dev", "Tara", "Ravi" }) };
         const FamilyRecord rr = repeating.record();
         list.append({ "one sibling, four children and uncles whose names repeat", repeating, "#3F51B5",
             { PersonKey::uncle(1, 3), PersonKey::record(rr.firstChildRow()),
@@ -189,7 +190,8 @@ TEST(KeptFamily, PhotosFollowTheirPersonWhenAnEarlierRowIsRemovedAfterARestart)
         FamilyDocument document;
         document.record = family.record();
         document.setPhoto(PersonKey::record(K::firstSiblingRow + 2), solid(qRgb(0, 200, 0))); // Dev
-        document.setPhoto(PersonKey::record(K::firstSiblingRow + 3), solid(qRgb(0, 0, 200))); // the second Kiran
+        document.setPhoto(
+            PersonKey::record(K::firstSiblingRow + 3), solid(qRgb(0, 0, 200))); // the second Kiran
         ASSERT_TRUE(KeptFamily(dir.path()).keep(document, QDateTime::currentDateTimeUtc()));
         if (earlierFormat) {
             QFile file(QDir(dir.path()).filePath(KeptFamily::familyFileName));
@@ -404,7 +406,8 @@ TEST(FamilyKeeper, AFamilyKeptByEarlierVersionsIsMovedIntoAFolderOfItsOwnOnce)
     QJsonObject root { { "kinvoraVal", QJsonArray::fromStringList(record.kinvoraVal) },
         { "finalArraySibling", QJsonArray() }, { "sibling", record.sibling }, { "child", record.child },
         { "background", "background_four.png" },
-        { "photos", QJsonObject { { "record/7", QJsonObject { { "name", "Dev" }, { "file", "record-7.png" } } } } } };
+        { "photos",
+            QJsonObject { { "record/7", QJsonObject { { "name", "Dev" }, { "file", "record-7.png" } } } } } };
     ASSERT_TRUE(WholeFile::write(dir.filePath("family.json"), QJsonDocument(root).toJson()));
 
     for (int start = 0; start < 2; ++start) {

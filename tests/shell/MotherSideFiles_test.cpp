@@ -94,9 +94,11 @@ const RefusedCase refusedCases[] = {
         "Mother is required, if her mother is filled" },
     { "her brothers and sisters without her", R"({"self": "A", "father": "F", "mother_siblings": ["L"]})",
         "Mother Name is Required" },
-    { "the main form's rules come first", R"({"self": "", "maternal_grandfather": "G"})", "Name is Required" },
+    { "the main form's rules come first", R"({"self": "", "maternal_grandfather": "G"})",
+        "Name is Required" },
     { "the father's siblings' rules come before hers",
-        R"({"self": "A", "father": "F", "uncles": [""], "maternal_grandfather": "G"})", "uncles[0]: Name is Required" },
+        R"({"self": "A", "father": "F", "uncles": [""], "maternal_grandfather": "G"})",
+        "uncles[0]: Name is Required" },
     { "five brothers and sisters",
         R"({"self": "A", "mother": "M", "mother_siblings": ["a", "b", "c", "d", "e"]})",
         "mother_siblings: The maximum limit of father sibling 4" },
@@ -125,9 +127,10 @@ TEST(MotherSideFile, AFileWithoutHerSideIsWrittenAsBefore)
     r.setName(K::selfRow, QStringLiteral("Asha"));
     r.setName(K::motherRow, QStringLiteral("Meera"));
     r.finalArraySibling = { { "Anil", "", "Anita", "Ravi" } };
-    const QByteArray expected = "{\n  \"self\": \"Asha\",\n  \"mother\": \"Meera\",\n  \"uncles\": [\n    "
-                                "{\"name\": \"Anil\", \"married\": true, \"spouse\": \"Anita\", \"children\": "
-                                "[\"Ravi\"]}\n  ],\n  \"background\": \"90A4AE\"\n}\n";
+    const QByteArray expected
+        = "{\n  \"self\": \"Asha\",\n  \"mother\": \"Meera\",\n  \"uncles\": [\n    "
+          "{\"name\": \"Anil\", \"married\": true, \"spouse\": \"Anita\", \"children\": "
+          "[\"Ravi\"]}\n  ],\n  \"background\": \"90A4AE\"\n}\n";
     EXPECT_EQ(FamilyFileWriter::toJson(r, QStringLiteral("90A4AE")).toStdString(), expected.toStdString());
     EXPECT_EQ(FamilyFileWriter::toJson(r, QStringLiteral("90A4AE"), {}, MotherSide {}), expected);
 }
@@ -142,10 +145,11 @@ TEST(MotherSideFile, HerSideIsWrittenAfterTheUnclesInTheUnclesShape)
     side.siblings = { { "Mohan", "" }, { "Lakshmi", "", "Hari", "" } };
     const QByteArray json = FamilyFileWriter::toJson(
         r, QStringLiteral("90A4AE"), { { MaternalKey::sibling(1, 2), QStringLiteral("p/hari.jpg") } }, side);
-    const QByteArray expected = "{\n  \"self\": \"Asha\",\n  \"mother\": \"Meera\",\n"
-                                "  \"maternal_grandmother\": \"Sita\",\n  \"mother_siblings\": [\n    \"Mohan\",\n    "
-                                "{\"name\": \"Lakshmi\", \"married\": true, \"spouse\": {\"name\": \"Hari\", "
-                                "\"photo\": \"p/hari.jpg\"}, \"children\": []}\n  ],\n  \"background\": \"90A4AE\"\n}\n";
+    const QByteArray expected
+        = "{\n  \"self\": \"Asha\",\n  \"mother\": \"Meera\",\n"
+          "  \"maternal_grandmother\": \"Sita\",\n  \"mother_siblings\": [\n    \"Mohan\",\n    "
+          "{\"name\": \"Lakshmi\", \"married\": true, \"spouse\": {\"name\": \"Hari\", "
+          "\"photo\": \"p/hari.jpg\"}, \"children\": []}\n  ],\n  \"background\": \"90A4AE\"\n}\n";
     EXPECT_EQ(json.toStdString(), expected.toStdString());
 }
 
@@ -155,8 +159,8 @@ TEST(MotherSideFile, BothSidedFamiliesReadBackTheSame)
     QRandomGenerator random(1919);
     for (int round = 0; round < 400; ++round) {
         const RandomFamily family = randomBothSidedFamily(random);
-        const QByteArray json
-            = FamilyFileWriter::toJson(family.record, QStringLiteral("#112233"), family.photos, family.motherSide);
+        const QByteArray json = FamilyFileWriter::toJson(
+            family.record, QStringLiteral("#112233"), family.photos, family.motherSide);
         const FamilyFileResult read = FamilyFileReader::parse(json, base);
         ASSERT_TRUE(read.ok()) << read.error().message.toStdString() << json.toStdString();
         EXPECT_EQ(read->record, family.record) << json.toStdString();
@@ -233,7 +237,8 @@ TEST(MotherSideKept, ADamagedSideIsRefused)
     QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     file.close();
     QJsonObject side = root.value(QStringLiteral("motherSide")).toObject();
-    side.insert(QStringLiteral("siblings"), QJsonArray { QJsonArray::fromStringList({ "Mohan", "x" }) }); // a married flag that is not empty
+    side.insert(QStringLiteral("siblings"),
+        QJsonArray { QJsonArray::fromStringList({ "Mohan", "x" }) }); // a married flag that is not empty
     root.insert(QStringLiteral("motherSide"), side);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(root).toJson());

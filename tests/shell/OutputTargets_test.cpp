@@ -53,7 +53,10 @@ protected:
         return QStringLiteral(KINVORA_TEST_DATA "/gedcom/royal92.ged");
     }
 
-    QString named(const QString& stem) const { return dir.filePath(stem + u'.' + QLatin1String(GetParam().extension)); }
+    QString named(const QString& stem) const
+    {
+        return dir.filePath(stem + u'.' + QLatin1String(GetParam().extension));
+    }
 
     CommandRun run(const QString& output) const
     {
@@ -72,7 +75,7 @@ QByteArray bytesOf(const QString& path)
 
 mode_t kindOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
@@ -99,7 +102,8 @@ TEST_P(OutputTargets, APipeNamedAsTheOutputIsWrittenIntoTwiceAndStaysAPipe)
         ::close(held);
         reader.join();
         ASSERT_EQ(r.status, 0) << "pass " << pass << ": " << r.err.toStdString();
-        EXPECT_TRUE(received.startsWith(GetParam().starts)) << "pass " << pass << ": " << received.left(40).toStdString();
+        EXPECT_TRUE(received.startsWith(GetParam().starts))
+            << "pass " << pass << ": " << received.left(40).toStdString();
         EXPECT_GT(received.size(), 100) << "pass " << pass;
         EXPECT_EQ(kindOf(fifo), mode_t(S_IFIFO)) << "pass " << pass;
     }
@@ -143,7 +147,8 @@ TEST_P(OutputTargets, AWriteCutShortLeavesTheEarlierFileAndSucceedsOnceThereIsRo
     }
     ASSERT_EQ(run(out).status, 0) << "room again";
     EXPECT_EQ(bytesOf(out), earlier);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file is left";
 }
 
 TEST_P(OutputTargets, AFolderNamedAsTheOutputIsRefusedAndKept)

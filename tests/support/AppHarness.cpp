@@ -63,9 +63,15 @@ TableViewCell* AppHarness::cell(int row) const
     return form()->tableView()->cellForRow({ 0, row });
 }
 
-TextField* AppHarness::field(int row) const { return fieldOf(cell(row)); }
+TextField* AppHarness::field(int row) const
+{
+    return fieldOf(cell(row));
+}
 
-Button* AppHarness::button(int row) const { return buttonOf(cell(row)); }
+Button* AppHarness::button(int row) const
+{
+    return buttonOf(cell(row));
+}
 
 void AppHarness::type(int row, const QString& text, bool leaveField) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/fakes/FakeAlertPresenter.h"
 #include "platform/Alert.h"
+#include "support/fakes/FakeAlertPresenter.h"
 
 #include <QString>
 

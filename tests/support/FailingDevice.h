@@ -6,7 +6,8 @@
 // as a full disk does.
 class FailingDevice : public QIODevice {
 public:
-    explicit FailingDevice(qint64 capacity, const QString& message = QStringLiteral("No space left on device"))
+    explicit FailingDevice(
+        qint64 capacity, const QString& message = QStringLiteral("No space left on device"))
         : m_capacity(capacity)
         , m_message(message)
     {

@@ -27,7 +27,10 @@ QByteArray chunk(const char* type, const QByteArray& data)
 
 } // namespace
 
-bool writeHugeDeclaredPng(const QString& path, QSize size) { return writeHugeDeclaredPng(path, size, 8); }
+bool writeHugeDeclaredPng(const QString& path, QSize size)
+{
+    return writeHugeDeclaredPng(path, size, 8);
+}
 
 bool writeHugeDeclaredPng(const QString& path, QSize size, int bitsPerChannel)
 {

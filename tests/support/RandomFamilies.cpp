@@ -120,7 +120,8 @@ RandomFamily randomBothSidedFamily(QRandomGenerator& random)
     if (shape != 0) {
         const int count = 1 + int(random.bounded(4));
         for (int j = 0; j < count; ++j)
-            side.siblings.append(randomEntry(random, [&](qsizetype k) { photo(MaternalKey::sibling(j, k)); }));
+            side.siblings.append(
+                randomEntry(random, [&](qsizetype k) { photo(MaternalKey::sibling(j, k)); }));
     }
     return family;
 }

@@ -73,10 +73,11 @@ QPushButton* ChartSheet::addButton(const QString& title, bool primary)
     button->setAccessibleName(title);
     button->setMinimumHeight(Theme::touchTarget);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " font-size: 16pt; font-weight: %2; }"
-                                         "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
-                              .arg(Theme::primary.name(), primary ? QStringLiteral("700") : QStringLiteral("500")));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                       " font-size: 16pt; font-weight: %2; }"
+                       "QPushButton:pressed { background: #ECEFF1; border-radius: 8px; }")
+            .arg(Theme::primary.name(), primary ? QStringLiteral("700") : QStringLiteral("500")));
     m_buttons->addWidget(button);
     return button;
 }
@@ -149,10 +150,10 @@ ChartSettingsSheet::ChartSettingsSheet(
     : ChartSheet(window, tr("Chart settings"))
 {
     setObjectName(QStringLiteral("ChartSettingsSheet"));
-    m_fullNames = switchRow(this, tr("Full names"), tr("Captions wrap to two lines before they are cut"),
-        settings.fullNames);
-    m_lifeYears = switchRow(this, tr("Life years"), tr("Birth and death years under the names, where known"),
-        settings.lifeYears);
+    m_fullNames = switchRow(
+        this, tr("Full names"), tr("Captions wrap to two lines before they are cut"), settings.fullNames);
+    m_lifeYears = switchRow(
+        this, tr("Life years"), tr("Birth and death years under the names, where known"), settings.lifeYears);
     m_photoButtons = switchRow(this, tr("Photo buttons in pictures"),
         tr("Empty boxes show the add-photo icon in the preview, saved and shared pictures"),
         settings.photoButtonsInPictures);
@@ -186,7 +187,8 @@ LifeYearsSheet* LifeYearsSheet::show(
 
 LifeYearsSheet::LifeYearsSheet(
     QWidget* window, const QString& name, const LifeDates& dates, std::function<void(const LifeDates&)> saved)
-    : ChartSheet(window, name.trimmed().isEmpty() ? tr("Life years") : tr("Life years of %1").arg(name.trimmed()))
+    : ChartSheet(
+        window, name.trimmed().isEmpty() ? tr("Life years") : tr("Life years of %1").arg(name.trimmed()))
     , m_saved(std::move(saved))
 {
     setObjectName(QStringLiteral("LifeYearsSheet"));

@@ -52,7 +52,8 @@ public:
     QCheckBox* photoButtons() const { return m_photoButtons; }
 
 private:
-    ChartSettingsSheet(QWidget* window, const ChartSettings& settings, std::function<void(const ChartSettings&)> changed);
+    ChartSettingsSheet(
+        QWidget* window, const ChartSettings& settings, std::function<void(const ChartSettings&)> changed);
     ChartSettings current() const;
 
     QCheckBox* m_fullNames = nullptr;
@@ -65,8 +66,8 @@ private:
 class LifeYearsSheet : public ChartSheet {
     Q_OBJECT
 public:
-    static LifeYearsSheet* show(
-        QWidget* over, const QString& name, const LifeDates& dates, std::function<void(const LifeDates&)> saved);
+    static LifeYearsSheet* show(QWidget* over, const QString& name, const LifeDates& dates,
+        std::function<void(const LifeDates&)> saved);
 
     TextField* born() const { return m_born; }
     TextField* died() const { return m_died; }
@@ -74,7 +75,8 @@ public:
     void save();
 
 private:
-    LifeYearsSheet(QWidget* window, const QString& name, const LifeDates& dates, std::function<void(const LifeDates&)> saved);
+    LifeYearsSheet(QWidget* window, const QString& name, const LifeDates& dates,
+        std::function<void(const LifeDates&)> saved);
 
     TextField* m_born = nullptr;
     TextField* m_died = nullptr;

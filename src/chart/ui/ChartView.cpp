@@ -12,21 +12,21 @@
 #include <QPointer>
 
 #include <QAccessible>
-#include <QImageReader>
-#include <QSvgRenderer>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPinchGesture>
+#include <QSvgRenderer>
 #include <QTapAndHoldGesture>
 #include <QWheelEvent>
 
-#include <cmath>
-#include <utility>
 #include <QPainter>
 #include <QScrollBar>
 #include <QScroller>
+#include <cmath>
+#include <utility>
 
 ChartView::ChartView(QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -78,7 +78,8 @@ double ChartView::fittedZoom() const
 {
     if (m_bounds.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
         return 1.0;
-    const double fit = std::min(viewport()->width() / m_bounds.width(), viewport()->height() / m_bounds.height());
+    const double fit
+        = std::min(viewport()->width() / m_bounds.width(), viewport()->height() / m_bounds.height());
     // Never larger than the chart's own size: a small family on a big screen stays in proportion.
     return std::clamp(fit, minimumZoom, 1.0);
 }
@@ -128,11 +129,20 @@ void ChartView::setZoom(double zoom, const QPointF& anchor)
     viewport()->update();
 }
 
-void ChartView::zoomIn() { setZoom(m_zoom * zoomStep); }
+void ChartView::zoomIn()
+{
+    setZoom(m_zoom * zoomStep);
+}
 
-void ChartView::zoomOut() { setZoom(m_zoom / zoomStep); }
+void ChartView::zoomOut()
+{
+    setZoom(m_zoom / zoomStep);
+}
 
-void ChartView::zoomToActualSize() { setZoom(1.0); }
+void ChartView::zoomToActualSize()
+{
+    setZoom(1.0);
+}
 
 void ChartView::zoomToFit()
 {
@@ -140,7 +150,10 @@ void ChartView::zoomToFit()
     applyFollow();
 }
 
-QPointF ChartView::viewportCentre() const { return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0); }
+QPointF ChartView::viewportCentre() const
+{
+    return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);
+}
 
 void ChartView::applyFollow()
 {
@@ -206,9 +219,15 @@ void ChartView::centreOn(const QPointF& contentPoint)
     m_placing = placing;
 }
 
-void ChartView::rememberCentre() { m_centre = toContent(viewportCentre()); }
+void ChartView::rememberCentre()
+{
+    m_centre = toContent(viewportCentre());
+}
 
-QRectF ChartView::contentRect() const { return m_bounds; }
+QRectF ChartView::contentRect() const
+{
+    return m_bounds;
+}
 
 QPointF ChartView::contentOrigin() const
 {
@@ -311,7 +330,8 @@ QList<qint64> ChartView::buttonsInReadingOrder() const
     for (const SceneView& v : m_scene->views) {
         if (v.kind != ViewKind::Button)
             continue;
-        const auto same = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.center == v.center; });
+        const auto same = std::find_if(
+            placed.begin(), placed.end(), [&](const Placed& p) { return p.center == v.center; });
         if (same != placed.end())
             same->tag = v.tag;
         else
@@ -424,7 +444,8 @@ bool ChartView::focusNextPrevChild(bool next)
 void ChartView::keyPressEvent(QKeyEvent* event)
 {
     const auto tag = focusedButton();
-    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool press
+        = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (tag && press && event->modifiers() == Qt::NoModifier) {
         emit buttonPressed(*tag);
         event->accept();
@@ -489,14 +510,15 @@ QImage pictureApart(const QString& pictureName, const QSize& pixels)
 
 } // namespace
 
-QImage ChartView::drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
-    const QSize& pictureSize, bool apart)
+QImage ChartView::drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor,
+    const QString& pictureName, const QSize& pictureSize, bool apart)
 {
     QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
     backdrop.setDevicePixelRatio(ratio);
     backdrop.fill(rootColor);
     // On the main thread the picture comes from the shared cache, drawn once per size.
-    const QImage picture = apart ? pictureApart(pictureName, pictureSize) : AssetImages::image(pictureName, pictureSize);
+    const QImage picture
+        = apart ? pictureApart(pictureName, pictureSize) : AssetImages::image(pictureName, pictureSize);
     if (!picture.isNull()) {
         QPainter painter(&backdrop);
         const QRectF area(QPointF(0, 0), size);
@@ -509,8 +531,8 @@ const QPixmap& ChartView::background(const QSize& size)
 {
     if (m_backgroundStale || m_background.isNull()) {
         // A new choice shows at once (warmPictures has usually drawn it already).
-        m_background = QPixmap::fromImage(
-            drawBackdrop(size, devicePixelRatioF(), m_rootColor, m_pictureName, pictureSize(m_pictureName, size), false));
+        m_background = QPixmap::fromImage(drawBackdrop(
+            size, devicePixelRatioF(), m_rootColor, m_pictureName, pictureSize(m_pictureName, size), false));
         m_backgroundSize = size;
         m_backgroundStale = false;
         ++m_backdropGeneration;

@@ -60,7 +60,10 @@ public:
     // The smallest zoom at which captions are `minimumCaptionPixels` high on screen.
     static double readableZoom();
     // Follows the window's size as the fitted view.
-    bool isFitted() const { return m_follow == Follow::Fit || (m_follow == Follow::FirstView && m_firstViewFitted); }
+    bool isFitted() const
+    {
+        return m_follow == Follow::Fit || (m_follow == Follow::FirstView && m_firstViewFitted);
+    }
     static constexpr double minimumZoom = 0.1;
     static constexpr double maximumZoom = 3.0;
     static constexpr double zoomStep = 1.25;
@@ -104,8 +107,8 @@ private:
     const QPixmap& background(const QSize& size);
     void requestBackdrop(const QSize& size);
     void backdropArrived(quint64 generation, const QSize& size, QImage backdrop);
-    static QImage drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor, const QString& pictureName,
-        const QSize& pictureSize, bool apart);
+    static QImage drawBackdrop(const QSize& size, qreal ratio, const QColor& rootColor,
+        const QString& pictureName, const QSize& pictureSize, bool apart);
     QSize backgroundSize() const;
     QSize pictureSize(const QString& pictureName, const QSize& area) const;
     QPointF contentOrigin() const;

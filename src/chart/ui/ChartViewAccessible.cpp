@@ -12,7 +12,10 @@ namespace {
 
 // Points are compared exactly: a caption is placed from its box's centre by the same sum.
 using PointKey = std::pair<double, double>;
-PointKey keyOf(const QPointF& point) { return { point.x(), point.y() }; }
+PointKey keyOf(const QPointF& point)
+{
+    return { point.x(), point.y() };
+}
 
 class PhotoButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -41,7 +44,8 @@ public:
             // Asked of the scene each time: a photo goes in without the scene being rebuilt.
             const ChartScene* scene = m_view ? m_view->scene() : nullptr;
             const SceneView* view = scene ? scene->find(ViewKind::Button, b->tag) : nullptr;
-            return view && !view->photo.isNull() ? QCoreApplication::translate("ChartView", "Has a photo") : QCoreApplication::translate("ChartView", "No photo yet");
+            return view && !view->photo.isNull() ? QCoreApplication::translate("ChartView", "Has a photo")
+                                                 : QCoreApplication::translate("ChartView", "No photo yet");
         }
         return QString();
     }
@@ -66,12 +70,15 @@ public:
         const auto* b = button();
         if (!m_view || !b)
             return {};
-        const QRectF onViewport(m_view->toViewport(b->rect.topLeft()), m_view->toViewport(b->rect.bottomRight()));
-        return QRect(m_view->viewport()->mapToGlobal(onViewport.topLeft().toPoint()), onViewport.size().toSize());
+        const QRectF onViewport(
+            m_view->toViewport(b->rect.topLeft()), m_view->toViewport(b->rect.bottomRight()));
+        return QRect(
+            m_view->viewport()->mapToGlobal(onViewport.topLeft().toPoint()), onViewport.size().toSize());
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return { pressAction() }; }
@@ -110,7 +117,10 @@ ChartViewAccessible::ChartViewAccessible(ChartView* view)
 {
 }
 
-ChartViewAccessible::~ChartViewAccessible() { dropChildren(); }
+ChartViewAccessible::~ChartViewAccessible()
+{
+    dropChildren();
+}
 
 void ChartViewAccessible::install()
 {
@@ -118,7 +128,10 @@ void ChartViewAccessible::install()
     std::call_once(installed, [] { QAccessible::installFactory(chartViewFactory); });
 }
 
-ChartView* ChartViewAccessible::chartView() const { return static_cast<ChartView*>(widget()); }
+ChartView* ChartViewAccessible::chartView() const
+{
+    return static_cast<ChartView*>(widget());
+}
 
 const QList<ChartViewAccessible::PhotoButton>& ChartViewAccessible::photoButtons() const
 {
@@ -156,7 +169,8 @@ void ChartViewAccessible::refresh() const
         if (v.kind != ViewKind::Button)
             continue;
         const QString caption = captions.value(keyOf(v.center + QPointF(0, ChartGeometry::captionOffset)));
-        PhotoButton button { v.tag, QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
+        PhotoButton button { v.tag,
+            QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
             QCoreApplication::translate("ChartView", "Photo of %1").arg(caption) };
         if (const auto it = at.constFind(keyOf(v.center)); it != at.constEnd()) {
             m_buttons[*it] = button;

@@ -44,7 +44,10 @@ void PhotoImport::buttonPressed(qint64 tag)
             AlertAction { tr("Cancel"), AlertAction::Style::Cancel, {} } } });
 }
 
-void PhotoImport::importFromLibrary(qint64 tag) { startImport(tag, ImagePickerSourceType::PhotoLibrary); }
+void PhotoImport::importFromLibrary(qint64 tag)
+{
+    startImport(tag, ImagePickerSourceType::PhotoLibrary);
+}
 
 void PhotoImport::importFromCamera(qint64 tag)
 {
@@ -74,7 +77,8 @@ void PhotoImport::startImport(qint64 tag, ImagePickerSourceType source)
     if (!m_picker || !m_screen || m_picker->isPresented())
         return;
     // The media types are those of the pictures, for the camera too.
-    const QStringList mediaTypes = m_picker->availableMediaTypesForSourceType(ImagePickerSourceType::PhotoLibrary);
+    const QStringList mediaTypes
+        = m_picker->availableMediaTypesForSourceType(ImagePickerSourceType::PhotoLibrary);
     if (mediaTypes.isEmpty())
         return;
     m_picker->setAllowsEditing(true);
@@ -115,7 +119,10 @@ void PhotoImport::imagePickerControllerDidFinishPickingMediaWithInfo(
         alert(warning);
 }
 
-void PhotoImport::imagePickerControllerDidCancel(ImagePickerController* picker) { picker->dismiss(true); }
+void PhotoImport::imagePickerControllerDidCancel(ImagePickerController* picker)
+{
+    picker->dismiss(true);
+}
 
 bool PhotoImport::fitsTheBudget(const QImage& photo) const
 {

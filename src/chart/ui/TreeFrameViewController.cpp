@@ -1,11 +1,11 @@
 #include "chart/ui/TreeFrameViewController.h"
 #include "chart/TreeFrameBuild.h"
+#include "chart/ui/ChartSheets.h"
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"
 #include "chart/ui/collectionviewCell.h"
 #include "chart/ui/custom.h"
 #include "core/AssetImages.h"
-#include "chart/ui/ChartSheets.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ColorNames.h"
 #include "platform/ImageView.h"
@@ -13,10 +13,10 @@
 #include "platform/Theme.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,7 +40,7 @@ QToolButton* barButton(const QString& iconName, const QString& name, QWidget* pa
     // Reached by Tab; a click leaves the keyboard focus where it was, as on a phone.
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(Theme::sheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
-                                         "QToolButton:pressed { background: @pressed; }")));
+                                                      "QToolButton:pressed { background: @pressed; }")));
     return button;
 }
 
@@ -55,7 +55,7 @@ TreeFrameViewController::TreeFrameViewController(QWidget* parent)
     , backgroundArrayT(BackgroundCatalog::thumbnailNames())
     , backgroundArray(BackgroundCatalog::pictureNames())
     , OptionArr { QStringLiteral("Background"), QStringLiteral("BG Color"), QStringLiteral("Preview"),
-          tr("Chart settings") }
+        tr("Chart settings") }
 {
     setObjectName(QStringLiteral("TreeFrameViewController"));
 }
@@ -129,18 +129,20 @@ void TreeFrameViewController::viewDidLoad()
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
     m_collectionView->setBackgroundColor(Theme::menuBackground, overlayRadius);
     m_collectionView->setItemSize(QSize(collectionviewCell::side, collectionviewCell::side));
-    m_collectionView->registerCell(collectionviewCell::reuseIdentifier, [] { return new collectionviewCell; });
+    m_collectionView->registerCell(
+        collectionviewCell::reuseIdentifier, [] { return new collectionviewCell; });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
     m_collectionView->hide();
     layoutOverlays();
 
     m_photoImport = new PhotoImport(this, &m_scene, m_chartView);
-    connect(m_photoImport, &PhotoImport::photoChosen, this, [this](const QString& person, const QImage& photo) {
-        if (m_family)
-            m_family->setPhoto(person, photo);
-        emit familyChanged();
-    });
+    connect(
+        m_photoImport, &PhotoImport::photoChosen, this, [this](const QString& person, const QImage& photo) {
+            if (m_family)
+                m_family->setPhoto(person, photo);
+            emit familyChanged();
+        });
 }
 
 void TreeFrameViewController::addZoomShortcuts()
@@ -156,7 +158,8 @@ void TreeFrameViewController::addZoomShortcuts()
         addAction(action);
     };
     add(tr("Zoom In"), { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) }, &ChartView::zoomIn);
-    add(tr("Zoom Out"), { QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore) }, &ChartView::zoomOut);
+    add(tr("Zoom Out"), { QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore) },
+        &ChartView::zoomOut);
     add(tr("Actual Size"), { QKeySequence(Qt::CTRL | Qt::Key_0) }, &ChartView::zoomToActualSize);
     add(tr("Fit"), { QKeySequence(Qt::CTRL | Qt::Key_9), QKeySequence(Qt::Key_F) }, &ChartView::zoomToFit);
     // Ctrl+P prints the chart as the preview would show it.
@@ -243,7 +246,10 @@ void TreeFrameViewController::goBack()
         navigation->popViewController(true);
 }
 
-void TreeFrameViewController::didTapBack() { goBack(); }
+void TreeFrameViewController::didTapBack()
+{
+    goBack();
+}
 
 bool TreeFrameViewController::pressEscapeButton()
 {
@@ -278,7 +284,10 @@ void TreeFrameViewController::didTapOption()
         m_collectionView->hide();
 }
 
-void TreeFrameViewController::didTapCapture() { didTapOption(); }
+void TreeFrameViewController::didTapCapture()
+{
+    didTapOption();
+}
 
 void TreeFrameViewController::buttonPressed(qint64 tag)
 {
@@ -288,7 +297,10 @@ void TreeFrameViewController::buttonPressed(qint64 tag)
         m_photoImport->buttonPressed(tag);
 }
 
-int TreeFrameViewController::numberOfRowsInSection(TableView*, int) { return static_cast<int>(OptionArr.size()); }
+int TreeFrameViewController::numberOfRowsInSection(TableView*, int)
+{
+    return static_cast<int>(OptionArr.size());
+}
 
 TableViewCell* TreeFrameViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
@@ -344,7 +356,8 @@ void TreeFrameViewController::showChartSettings()
         m_collectionView->hide();
     // The sheet keeps a picture of the screen beneath it: drawn now without the menu.
     repaint();
-    ChartSettingsSheet::show(this, m_scene.settings, [this](const ChartSettings& settings) { applySettings(settings); });
+    ChartSettingsSheet::show(
+        this, m_scene.settings, [this](const ChartSettings& settings) { applySettings(settings); });
 }
 
 void TreeFrameViewController::applySettings(const ChartSettings& settings)
@@ -379,7 +392,8 @@ void TreeFrameViewController::editLifeYears(const QString& person)
 {
     const LifeDates dates = m_family ? m_family->lifeDatesOf(person) : LifeDates {};
     const QString name = m_family ? m_family->nameOf(person) : QString();
-    LifeYearsSheet::show(this, name, dates, [this, person](const LifeDates& typed) { setLifeDates(person, typed); });
+    LifeYearsSheet::show(
+        this, name, dates, [this, person](const LifeDates& typed) { setLifeDates(person, typed); });
 }
 
 void TreeFrameViewController::setLifeDates(const QString& person, const LifeDates& dates)
@@ -412,7 +426,8 @@ int TreeFrameViewController::numberOfItemsInSection(CollectionView*, int)
 
 CollectionViewCell* TreeFrameViewController::cellForItemAtIndex(CollectionView* view, int item)
 {
-    auto* cell = static_cast<collectionviewCell*>(view->dequeueReusableCell(collectionviewCell::reuseIdentifier, item));
+    auto* cell = static_cast<collectionviewCell*>(
+        view->dequeueReusableCell(collectionviewCell::reuseIdentifier, item));
     if (selectIndex != 0) {
         const QString colour = colorArray.value(item);
         cell->imageCell->setImage(QImage());
@@ -424,7 +439,8 @@ CollectionViewCell* TreeFrameViewController::cellForItemAtIndex(CollectionView* 
             && BackgroundCatalog::colorOf(colour) == BackgroundCatalog::colorOf(selectimageName));
     } else {
         const QString thumbnail = backgroundArrayT.value(item);
-        cell->imageCell->setImage(AssetImages::image(thumbnail, cell->imageCell->size() * devicePixelRatioF()));
+        cell->imageCell->setImage(
+            AssetImages::image(thumbnail, cell->imageCell->size() * devicePixelRatioF()));
         cell->imageCell->setBackgroundColor(Qt::transparent);
         cell->setAccessibleName(BackgroundCatalog::pictureTitle(backgroundArray.value(item)));
         cell->setSpokenDetail(QString());
@@ -456,4 +472,7 @@ void TreeFrameViewController::didSelectItemAtIndex(CollectionView* view, int ite
     }
 }
 
-qint64 TreeFrameViewController::buttontag() const { return m_photoImport ? m_photoImport->buttontag() : 0; }
+qint64 TreeFrameViewController::buttontag() const
+{
+    return m_photoImport ? m_photoImport->buttontag() : 0;
+}

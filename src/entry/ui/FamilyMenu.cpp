@@ -30,7 +30,8 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         const QList<QMenu*> shown = lists();
-        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index])
+                                                  : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -211,7 +212,8 @@ void FamilyMenu::showList(QMenu* list)
     list->raise();
     list->setFocus(Qt::PopupFocusReason);
     const QList<QAction*> actions = list->actions();
-    const auto first = std::find_if(actions.cbegin(), actions.cend(), [](QAction* a) { return a->isEnabled(); });
+    const auto first
+        = std::find_if(actions.cbegin(), actions.cend(), [](QAction* a) { return a->isEnabled(); });
     if (first != actions.cend())
         list->setActiveAction(*first);
     QAccessibleEvent opened(list, QAccessible::PopupMenuStart);
@@ -247,7 +249,8 @@ bool FamilyMenu::eventFilter(QObject* watched, QEvent* event)
     }
     if (m_layer && watched == m_layer->parentWidget() && event->type() == QEvent::Resize)
         close();
-    if ((watched == m_menu || watched == m_recent || watched == m_language) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_menu || watched == m_recent || watched == m_language)
+        && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // A right-to-left list opens its sub-lists to the left.
         const bool mirrored = m_menu->layoutDirection() == Qt::RightToLeft;

@@ -27,7 +27,6 @@ const char* const limitAction = QT_TRANSLATE_NOOP("FatherSiblingViewController",
 //: An alert's button that closes it
 const char* const validationAction = QT_TRANSLATE_NOOP("FatherSiblingViewController", "ok");
 
-
 constexpr int sheetTop = 44; // the dimmed main form shows above the sheet
 constexpr int cornerRadius = 16;
 constexpr int sectionHeaderHeight = 40;
@@ -41,10 +40,11 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Like a bar button on a phone: tapping it leaves the keyboard where it is; Tab reaches it.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " padding: 0 10px; }"
-                                         "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
-                              .arg(color.name()));
+    button->setStyleSheet(
+        Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                                    " padding: 0 10px; }"
+                                    "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
+            .arg(color.name()));
     return button;
 }
 
@@ -72,7 +72,8 @@ void FatherSiblingViewController::viewDidLoad()
     grabber->setObjectName(QStringLiteral("SheetGrabber"));
     grabber->setAttribute(Qt::WA_StyledBackground);
     grabber->setFixedSize(36, 5);
-    grabber->setStyleSheet(Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
+    grabber->setStyleSheet(
+        Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
 
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -248,7 +249,8 @@ void FatherSiblingViewController::AddSiblingCellWithSender(qint64 tag)
     if (tag != FatherSiblingTag::addUncle)
         return;
     if (!m_form.addSection())
-        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit), tr(limitAction));
+        presentAlert(
+            tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit), tr(limitAction));
     reload();
 }
 
@@ -275,7 +277,8 @@ void FatherSiblingViewController::addChildCellWithSender(qint64 tag)
     const auto target = FatherSiblingTag::decode(tag);
     if (target && target->kind == FatherSiblingTag::Kind::AddCousin
         && m_form.addCousin(target->section) == FatherSiblingForm::CousinResult::LimitReached)
-        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit), tr(limitAction));
+        presentAlert(
+            tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit), tr(limitAction));
     reload();
 }
 

@@ -159,8 +159,9 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
-        nameCell->btnExpendCell->setToolTip(
-            row.action == MainRowAction::OpenFatherSiblings ? tr("Father's brothers and sisters") : tr("Add"));
+        nameCell->btnExpendCell->setToolTip(row.action == MainRowAction::OpenFatherSiblings
+                ? tr("Father's brothers and sisters")
+                : tr("Add"));
         if (row.action == MainRowAction::OpenMotherSide)
             nameCell->btnExpendCell->setToolTip(row.buttonName);
         nameCell->setDetail(row.detail);
@@ -175,8 +176,8 @@ TableViewCell* FirstViewController::cellForRowAtIndexPath(TableView* table, Inde
         configureButton(buttonCell->btnGetTree, row);
     }
     if (cell)
-        cell->setSelectionStyle(row.selectable ? TableViewCell::SelectionStyle::Default
-                                               : TableViewCell::SelectionStyle::None);
+        cell->setSelectionStyle(
+            row.selectable ? TableViewCell::SelectionStyle::Default : TableViewCell::SelectionStyle::None);
     return cell;
 }
 
@@ -265,7 +266,8 @@ void FirstViewController::finishPassingMotherSide(const MotherSide& side)
 void FirstViewController::motherFamily()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::motherRow).isEmpty()) {
-        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::motherNameRequired), tr(alertAction));
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::motherNameRequired),
+            tr(alertAction));
         return;
     }
     emit motherSideRequested();
@@ -294,7 +296,8 @@ void FirstViewController::FormValidation()
 void FirstViewController::fathersibling()
 {
     if (m_record.kinvoraVal.value(FamilyRecord::fatherRow).isEmpty()) {
-        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::fatherNameRequired), tr(alertAction));
+        presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::fatherNameRequired),
+            tr(alertAction));
         return;
     }
     emit fatherSiblingsRequested();

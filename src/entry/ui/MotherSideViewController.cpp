@@ -40,10 +40,11 @@ Button* makeBarButton(const QString& text, const QColor& color, bool bold, QWidg
     button->setMinimumHeight(Theme::touchTarget);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " padding: 0 10px; }"
-                                         "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
-                              .arg(color.name()));
+    button->setStyleSheet(
+        Theme::sheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                                    " padding: 0 10px; }"
+                                    "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
+            .arg(color.name()));
     return button;
 }
 
@@ -70,7 +71,8 @@ void MotherSideViewController::viewDidLoad()
     grabber->setObjectName(QStringLiteral("SheetGrabber"));
     grabber->setAttribute(Qt::WA_StyledBackground);
     grabber->setFixedSize(36, 5);
-    grabber->setStyleSheet(Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
+    grabber->setStyleSheet(
+        Theme::sheet(QStringLiteral("#SheetGrabber { background: @grabber; border-radius: 2px; }")));
 
     btnCancel = makeBarButton(tr("Cancel"), Theme::primary, false, sheet);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -91,7 +93,8 @@ void MotherSideViewController::viewDidLoad()
     bar->setObjectName(QStringLiteral("SheetBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(Theme::navigationBarHeight);
-    bar->setStyleSheet(QStringLiteral("#SheetBar { border-bottom: 1px solid %1; }").arg(Theme::hairline.name()));
+    bar->setStyleSheet(
+        QStringLiteral("#SheetBar { border-bottom: 1px solid %1; }").arg(Theme::hairline.name()));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(6, 0, 6, 0);
     barLayout->setSpacing(4);
@@ -172,8 +175,9 @@ void MotherSideViewController::configureButton(Button* button, const FatherSibli
     button->setVisible(row.buttonTag >= 0);
     button->setTag(row.buttonTag);
     button->setAccessibleName(row.buttonName);
-    button->setAction(row.buttonTag >= 0 ? Button::Action([this](Button* sender) { buttonTapped(sender->tag()); })
-                                         : Button::Action());
+    button->setAction(row.buttonTag >= 0
+            ? Button::Action([this](Button* sender) { buttonTapped(sender->tag()); })
+            : Button::Action());
 }
 
 TableViewCell* MotherSideViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
@@ -184,11 +188,13 @@ TableViewCell* MotherSideViewController::cellForRowAtIndexPath(TableView* table,
     if (auto* nameCell = qobject_cast<tableViewCell*>(cell)) {
         configureField(nameCell->txtFieldValue, row);
         configureButton(nameCell->btnExpendCell, row);
-        nameCell->btnExpendCell->setToolTip(row.kind == Kind::UncleName ? tr("Add uncle or aunt") : tr("Add cousin"));
+        nameCell->btnExpendCell->setToolTip(
+            row.kind == Kind::UncleName ? tr("Add uncle or aunt") : tr("Add cousin"));
     } else if (auto* removable = qobject_cast<RemovableTableCell*>(cell)) {
         configureField(removable->txtFieldVal, row);
         configureButton(removable->RemoveCell, row);
-        removable->RemoveCell->setToolTip(row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
+        removable->RemoveCell->setToolTip(
+            row.kind == Kind::UncleName ? tr("Remove uncle or aunt") : tr("Remove cousin"));
     } else if (auto* married = qobject_cast<TableMarriedCell*>(cell)) {
         const QString image = row.married ? QStringLiteral("check1") : QStringLiteral("uncheck1");
         married->MarriedText->setText(MainFormText::translated(MainFormText::married));
@@ -197,8 +203,8 @@ TableViewCell* MotherSideViewController::cellForRowAtIndexPath(TableView* table,
         married->areYouMarried->setProperty("imageName", image);
     }
     if (cell)
-        cell->setSelectionStyle(
-            row.kind == Kind::Married ? TableViewCell::SelectionStyle::None : TableViewCell::SelectionStyle::Default);
+        cell->setSelectionStyle(row.kind == Kind::Married ? TableViewCell::SelectionStyle::None
+                                                          : TableViewCell::SelectionStyle::Default);
     return cell;
 }
 
@@ -212,7 +218,8 @@ void MotherSideViewController::buttonTapped(qint64 tag)
     switch (target->kind) {
     case Kind::AddUncle:
         if (!siblings.addSection())
-            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit), tr(limitAction));
+            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::uncleLimit),
+                tr(limitAction));
         break;
     case Kind::RemoveUncle:
         siblings.removeSection(target->section);
@@ -222,7 +229,8 @@ void MotherSideViewController::buttonTapped(qint64 tag)
         break;
     case Kind::AddCousin:
         if (siblings.addCousin(target->section) == FatherSiblingForm::CousinResult::LimitReached)
-            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit), tr(limitAction));
+            presentAlert(tr(alertTitle), ValidationMessage::translated(ValidationMessage::cousinLimit),
+                tr(limitAction));
         break;
     case Kind::RemoveCousin:
         siblings.removeCousin(target->section, target->row);
@@ -259,7 +267,8 @@ void MotherSideViewController::textFieldDidEndEditing(TextField* field)
     if (!stored)
         return;
     // Later, not now: the edit may end inside the table's own layout pass.
-    QMetaObject::invokeMethod(this, [this] { reload(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reload(); }, Qt::QueuedConnection);
 }
 
 bool MotherSideViewController::textFieldShouldReturn(TextField* field)

@@ -12,11 +12,11 @@
 #include "platform/services/LaterAnswer.h"
 #include "platform/services/UrlOpener.h"
 
-#include <QGuiApplication>
+#include <QAction>
 #include <QDebug>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -28,7 +28,8 @@ constexpr int controlMargin = 12;
 constexpr int listWidth = 220;
 constexpr int listRowHeight = 56;
 
-const char* const shareText = QT_TRANSLATE_NOOP("CaptureViewController", "I just love  KinvoraTree App and hope you will love it too. \n ");
+const char* const shareText = QT_TRANSLATE_NOOP(
+    "CaptureViewController", "I just love  KinvoraTree App and hope you will love it too. \n ");
 const char* const feedbackBody = QT_TRANSLATE_NOOP("CaptureViewController",
     "Thank you for taking the time to fill feedback form. By providing us your feedback, you are helping us "
     "understand what we do well and what improvements we need to implement.");
@@ -45,7 +46,7 @@ QToolButton* floatingButton(const QString& iconName, const QString& name, QWidge
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(
         Theme::sheet(QStringLiteral("QToolButton { background: white; border: none; border-radius: 22px; }"
-                       "QToolButton:pressed { background: @pressed; }")));
+                                    "QToolButton:pressed { background: @pressed; }")));
     auto* shadow = new QGraphicsDropShadowEffect(button);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
@@ -58,8 +59,9 @@ QToolButton* floatingButton(const QString& iconName, const QString& name, QWidge
 
 CaptureViewController::CaptureViewController(QWidget* parent)
     : ViewController(parent)
-    , OptionArr { QStringLiteral(QT_TR_NOOP("Save")), QStringLiteral(QT_TR_NOOP("Share")), QStringLiteral(QT_TR_NOOP("Home")),
-        QStringLiteral(QT_TR_NOOP("Rate Us")), QStringLiteral(QT_TR_NOOP("More App")), QStringLiteral(QT_TR_NOOP("Feedback")) }
+    , OptionArr { QStringLiteral(QT_TR_NOOP("Save")), QStringLiteral(QT_TR_NOOP("Share")),
+        QStringLiteral(QT_TR_NOOP("Home")), QStringLiteral(QT_TR_NOOP("Rate Us")),
+        QStringLiteral(QT_TR_NOOP("More App")), QStringLiteral(QT_TR_NOOP("Feedback")) }
 {
     setObjectName(QStringLiteral("CaptureViewController"));
 }
@@ -295,10 +297,11 @@ void CaptureViewController::sharelink()
             presentation.preferredContentSize = QSize(768, 600);
         }
         // Printing is the app's own: the desktop's sheet offers it after its own entries.
-        presentation.applicationActivities.append({ tr("Print…"), [self = QPointer<CaptureViewController>(this)] {
-            if (self)
-                self->print();
-        } });
+        presentation.applicationActivities.append(
+            { tr("Print…"), [self = QPointer<CaptureViewController>(this)] {
+                 if (self)
+                     self->print();
+             } });
         ShareSheet::current().present(this, items, presentation);
     });
 }

@@ -75,7 +75,8 @@ public:
     // The picture of the screen without its controls, drawn off the main thread at
     // three pixels a point; `done` gets it on the main thread (null when it could
     // not be made). The back button and the list are shown again afterwards.
-    // Draws what the preview shows, off the main thread; `done` runs on `context`'s thread, not once it is gone.
+    // Draws what the preview shows, off the main thread; `done` runs on `context`'s thread, not once it is
+    // gone.
     void drawScreenImage(QObject* context, std::function<void(const QImage&)> done);
     // The link Rate Us opens: "itms-apps://" + the store host + "/app/id" + appid.
     QUrl storePageLink() const;

@@ -45,10 +45,12 @@ Result<void> ChartPrinter::print(QPrinter& printer, const ChartScene& scene, con
 
 QList<ChartPrinter::PosterChoice> ChartPrinter::posterChoices()
 {
-    return { { tr("1 page"), QSize(1, 1) }, { tr("2 × 2 pages"), QSize(2, 2) }, { tr("3 × 3 pages"), QSize(3, 3) } };
+    return { { tr("1 page"), QSize(1, 1) }, { tr("2 × 2 pages"), QSize(2, 2) },
+        { tr("3 × 3 pages"), QSize(3, 3) } };
 }
 
-QPrintPreviewDialog* ChartPrinter::createPrintPreview(QWidget* parent, QPrinter* printer, const ChartScene& scene)
+QPrintPreviewDialog* ChartPrinter::createPrintPreview(
+    QWidget* parent, QPrinter* printer, const ChartScene& scene)
 {
     prepare(*printer, scene);
     auto* dialog = new QPrintPreviewDialog(printer, parent);
@@ -58,14 +60,15 @@ QPrintPreviewDialog* ChartPrinter::createPrintPreview(QWidget* parent, QPrinter*
     auto shown = std::make_shared<const ChartScene>(scene);
     auto layout = std::make_shared<PagedPdf::Layout>();
     layout->paper = printer->pageLayout().pageSize().id();
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-        [dialog, shown, layout](QPrinter* target) {
+    QObject::connect(
+        dialog, &QPrintPreviewDialog::paintRequested, dialog, [dialog, shown, layout](QPrinter* target) {
             // The paper the user chose in the dialog's page setup is the one laid out on.
             layout->paper = target->pageLayout().pageSize().id();
             const Result<void> printed = ChartPrinter::print(*target, *shown, *layout);
             if (!printed)
                 AlertPresenter::current().present(dialog->parentWidget(),
-                    Alert { tr("Not Printed"), printed.error(), { AlertAction { tr("OK"), AlertAction::Style::Default, {} } } });
+                    Alert { tr("Not Printed"), printed.error(),
+                        { AlertAction { tr("OK"), AlertAction::Style::Default, {} } } });
         });
 
     auto* pages = new QComboBox(dialog);

@@ -21,7 +21,8 @@ namespace {
 // notes which text each shown text came from.
 class AppTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    QString translate(
+        const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         QString result;
         for (const auto& catalogue : m_catalogues) {
@@ -40,7 +41,10 @@ public:
     }
     bool isEmpty() const override { return false; }
 
-    void setCatalogues(std::vector<std::unique_ptr<QTranslator>> catalogues) { m_catalogues = std::move(catalogues); }
+    void setCatalogues(std::vector<std::unique_ptr<QTranslator>> catalogues)
+    {
+        m_catalogues = std::move(catalogues);
+    }
     QHash<QString, Source> shown() const
     {
         QMutexLocker lock(&m_shownMutex);
@@ -98,7 +102,10 @@ const QList<Language>& available()
     return languages;
 }
 
-QStringList systemLanguages() { return QLocale::system().uiLanguages(); }
+QStringList systemLanguages()
+{
+    return QLocale::system().uiLanguages();
+}
 
 QString resolve(const QString& choice, const QStringList& preferredLanguages)
 {
@@ -161,7 +168,10 @@ bool use(const QString& code)
     return loaded;
 }
 
-QString current() { return currentCode; }
+QString current()
+{
+    return currentCode;
+}
 
 LanguageOption takeLanguageOption(QStringList& arguments)
 {
@@ -225,6 +235,9 @@ QString PseudoTranslator::wrap(const QString& text)
     return QStringLiteral("[!! ") + text + QString(growth, u'~') + QStringLiteral(" !!]");
 }
 
-bool PseudoTranslator::isWrapped(const QString& text) { return text.contains(QLatin1String("[!! ")); }
+bool PseudoTranslator::isWrapped(const QString& text)
+{
+    return text.contains(QLatin1String("[!! "));
+}
 
 } // namespace AppLanguage

@@ -1,6 +1,6 @@
 #include "platform/services/ImageFileWriter.h"
-#include "platform/services/LaterAnswer.h"
 #include "core/WholeFile.h"
+#include "platform/services/LaterAnswer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -40,7 +40,8 @@ Result<void> writePng(const QImage& image, const QString& fileName)
 void writePngInBackground(
     const QImage& image, const QString& fileName, QObject* context, std::function<void(Result<void>)> done)
 {
-    answerLater(QtConcurrent::run([image, fileName] { return writePng(image, fileName); }), context, std::move(done));
+    answerLater(
+        QtConcurrent::run([image, fileName] { return writePng(image, fileName); }), context, std::move(done));
 }
 
 QString temporaryPictureName()

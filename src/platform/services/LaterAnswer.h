@@ -19,8 +19,8 @@ void answerLater(const QFuture<T>& future, QObject* context, Handler handler)
 {
     // A child of the context: it goes with the context, and its answer with it.
     auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-        [watcher, handler = std::move(handler)]() mutable {
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, watcher, [watcher, handler = std::move(handler)]() mutable {
             watcher->deleteLater();
             handler(watcher->result());
         });
@@ -31,8 +31,8 @@ void answerLater(const QFuture<T>& future, QObject* context, Handler handler)
 // The app's one way of doing slow work off the main thread: `work` runs on the
 // application's pool (which the app waits for before it ends, so a write under way
 // at quit is finished) and its result reaches `handler` as answerLater says.
-template <class Work, class Handler>
-void runLater(Work work, QObject* context, Handler handler)
+template <class Work, class Handler> void runLater(Work work, QObject* context, Handler handler)
 {
-    answerLater(QtConcurrent::run(QThreadPool::globalInstance(), std::move(work)), context, std::move(handler));
+    answerLater(
+        QtConcurrent::run(QThreadPool::globalInstance(), std::move(work)), context, std::move(handler));
 }

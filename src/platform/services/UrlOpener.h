@@ -26,4 +26,3 @@ public:
     bool openUrl(const QUrl& url) override;
     static bool hasHandler(const QUrl& url);
 };
-

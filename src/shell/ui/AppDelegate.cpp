@@ -80,17 +80,18 @@ void AppDelegate::installShortcuts()
         return;
     // On the form itself: a shortcut only works while its widget is shown, so they
     // rest while another screen is on top or a layer (an alert, a sheet) covers it.
-    const auto add = [form, menu](const QString& name, QKeySequence::StandardKey key, void (FamilyMenu::*request)()) {
-        auto* action = new QAction(name, form);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        form->addAction(action);
-        connect(action, &QAction::triggered, menu, [menu, request] {
-            // The open menu's own list answers the keys then.
-            if (!menu->isOpen())
-                emit (menu->*request)();
-        });
-    };
+    const auto add
+        = [form, menu](const QString& name, QKeySequence::StandardKey key, void (FamilyMenu::*request)()) {
+              auto* action = new QAction(name, form);
+              action->setShortcut(key);
+              action->setShortcutContext(Qt::WindowShortcut);
+              form->addAction(action);
+              connect(action, &QAction::triggered, menu, [menu, request] {
+                  // The open menu's own list answers the keys then.
+                  if (!menu->isOpen())
+                      emit(menu->*request)();
+              });
+          };
     add(tr("New Family"), QKeySequence::New, &FamilyMenu::newFamilyRequested);
     add(tr("Open Family"), QKeySequence::Open, &FamilyMenu::openFamilyRequested);
     add(tr("Save Family"), QKeySequence::Save, &FamilyMenu::saveFamilyRequested);
@@ -136,7 +137,10 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(const QVariantMap&)
     return true;
 }
 
-void AppDelegate::applicationWillEnterForeground() { qInfo("applicationWillEnterForeground"); }
+void AppDelegate::applicationWillEnterForeground()
+{
+    qInfo("applicationWillEnterForeground");
+}
 
 void AppDelegate::applicationDidBecomeActive()
 {
@@ -161,6 +165,7 @@ void AppDelegate::tellAboutEarlierCrash(const QString&)
             over = navigation->topViewController();
         if (over)
             over->presentAlert(tr("Sorry about that"),
-                tr("Kinvora Tree stopped unexpectedly last time. A report was kept on this device."), tr("OK"));
+                tr("Kinvora Tree stopped unexpectedly last time. A report was kept on this device."),
+                tr("OK"));
     });
 }

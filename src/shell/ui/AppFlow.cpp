@@ -77,7 +77,8 @@ FirstViewController* AppFlow::makeEntryForm()
     auto* files = new FamilyFilesFlow(form, document, m_keeper);
     connect(form, &FirstViewController::chartRequested, this,
         [this, form, files, document] { showChart(form, files, document); });
-    connect(form, &FirstViewController::fatherSiblingsRequested, this, [this, form] { openFatherSiblings(form); });
+    connect(form, &FirstViewController::fatherSiblingsRequested, this,
+        [this, form] { openFatherSiblings(form); });
     connect(form, &FirstViewController::motherSideRequested, this, [this, form] { openMotherSide(form); });
     return form;
 }
@@ -88,7 +89,8 @@ void AppFlow::showChart(
     NavigationController* navigation = form->navigationController();
     if (!navigation)
         return;
-    const Result<TreeFrameViewController*> screen = m_storyboard.instantiate<TreeFrameViewController>(chartScreen);
+    const Result<TreeFrameViewController*> screen
+        = m_storyboard.instantiate<TreeFrameViewController>(chartScreen);
     if (!screen) {
         reportMissingScreen(form, screen.error());
         return;
@@ -127,7 +129,8 @@ void AppFlow::openFatherSiblings(FirstViewController* form)
 
 void AppFlow::openMotherSide(FirstViewController* form)
 {
-    const Result<MotherSideViewController*> screen = m_storyboard.instantiate<MotherSideViewController>(motherSideScreen);
+    const Result<MotherSideViewController*> screen
+        = m_storyboard.instantiate<MotherSideViewController>(motherSideScreen);
     if (!screen) {
         reportMissingScreen(form, screen.error());
         return;

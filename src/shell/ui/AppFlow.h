@@ -42,7 +42,8 @@ private:
     void registerScreens();
     // A new entry form with a family document of its own, its intents connected.
     FirstViewController* makeEntryForm();
-    void showChart(FirstViewController* form, FamilyFilesFlow* files, const std::shared_ptr<FamilyDocument>& document);
+    void showChart(
+        FirstViewController* form, FamilyFilesFlow* files, const std::shared_ptr<FamilyDocument>& document);
     void openFatherSiblings(FirstViewController* form);
     void openMotherSide(FirstViewController* form);
     void showPreview(ViewController* chart, const ChartCapture& capture);

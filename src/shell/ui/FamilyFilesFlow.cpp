@@ -172,7 +172,8 @@ void FamilyFilesFlow::openFamily()
             if (!opened) {
                 // The forms' own messages, as the forms show them.
                 if (opened.error().kind == FamilyFileError::Kind::Invalid)
-                    m_form->presentAlert(QStringLiteral("Alert"), opened.error().message, QStringLiteral("ok"));
+                    m_form->presentAlert(
+                        QStringLiteral("Alert"), opened.error().message, QStringLiteral("ok"));
                 else
                     alert(opened.error().message);
             } else {
@@ -220,7 +221,8 @@ void FamilyFilesFlow::exportGedcom()
         suggestedName(QStringLiteral(".ged")), tr("GEDCOM files (*.ged *.GED *.gedcom)"));
     if (path.isEmpty())
         return;
-    writeInBackground(path, [document = *m_document, path] { return FamilyStore::exportGedcom(document, path); });
+    writeInBackground(
+        path, [document = *m_document, path] { return FamilyStore::exportGedcom(document, path); });
 }
 
 void FamilyFilesFlow::writeInBackground(const QString& path, std::function<Result<void>()> write)
@@ -289,8 +291,10 @@ void FamilyFilesFlow::importGedcom()
         }
         return !stopped->load();
     };
-    runLater([path, progress] { return std::make_shared<GedcomReadResult>(GedcomReader::read(path, progress)); },
-        this, [this, data, stopped](const std::shared_ptr<GedcomReadResult>& read) {
+    runLater(
+        [path, progress] { return std::make_shared<GedcomReadResult>(GedcomReader::read(path, progress)); },
+        this,
+        [this, data, stopped](const std::shared_ptr<GedcomReadResult>& read) {
             m_reading = false;
             if (!stopped->load())
                 showPeople(*read, data);
@@ -298,7 +302,8 @@ void FamilyFilesFlow::importGedcom()
         });
 }
 
-void FamilyFilesFlow::showPeople(GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data)
+void FamilyFilesFlow::showPeople(
+    GedcomReadResult& read, const std::shared_ptr<std::shared_ptr<const GedcomData>>& data)
 {
     if (!m_form)
         return;

@@ -21,7 +21,8 @@ class FamilyFilesFlow : public QObject {
     Q_OBJECT
 public:
     // `keeper` may be null: then nothing is kept and nothing is offered.
-    FamilyFilesFlow(FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper);
+    FamilyFilesFlow(
+        FirstViewController* form, std::shared_ptr<FamilyDocument> document, FamilyKeeper* keeper);
 
     // Looks for the last kept family off the main thread and asks "Continue with
     // <name>'s family?"; keptFamilyOffered() says whether it asked.

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <algorithm>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -15,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int individualRole = Qt::UserRole + 1;
@@ -131,7 +131,10 @@ void GedcomPeopleViewController::setProgress(int percent)
     m_progress->setValue(m_percent);
 }
 
-int GedcomPeopleViewController::progress() const { return m_percent; }
+int GedcomPeopleViewController::progress() const
+{
+    return m_percent;
+}
 
 void GedcomPeopleViewController::setPeople(std::shared_ptr<const GedcomData> data)
 {

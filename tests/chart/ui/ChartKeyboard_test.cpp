@@ -36,7 +36,8 @@ protected:
         family.married = true;
         family.spouse = "Nikhil";
         family.children = { "Ira", "Om" };
-        family.uncles = { marriedUncle("Anil", "Anita", { "Ravi", "Tara" }), marriedUncle("Sunil", "Gita", { "Mohan" }) };
+        family.uncles = { marriedUncle("Anil", "Anita", { "Ravi", "Tara" }),
+            marriedUncle("Sunil", "Gita", { "Mohan" }) };
         scene = buildChart(family.chartInput());
         auto* layout = new QVBoxLayout(&window);
         before = new QPushButton("Back", &window);
@@ -90,7 +91,8 @@ TEST_F(ChartKeyboard, TabVisitsEveryPhotoButtonInReadingOrderEachBroughtIntoView
         tab();
         ASSERT_TRUE(view->hasFocus()) << i;
         visited << view->focusedButton().value_or(-1);
-        EXPECT_TRUE(QRectF(view->viewport()->rect()).contains(focusedBoxOnScreen())) << "box " << i << " off screen";
+        EXPECT_TRUE(QRectF(view->viewport()->rect()).contains(focusedBoxOnScreen()))
+            << "box " << i << " off screen";
     }
     EXPECT_EQ(visited, order);
     tab();

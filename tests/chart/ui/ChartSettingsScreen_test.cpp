@@ -32,7 +32,8 @@ protected:
         family = std::make_shared<FamilyDocument>();
         family->record.setName(K::selfRow, QStringLiteral("Elizabeth Alexandra Mary"));
         family->record.setName(K::fatherRow, QStringLiteral("Albert"));
-        family->setLifeDates(PersonKey::record(K::fatherRow), { QStringLiteral("1895"), QStringLiteral("6 FEB 1952") });
+        family->setLifeDates(
+            PersonKey::record(K::fatherRow), { QStringLiteral("1895"), QStringLiteral("6 FEB 1952") });
         open();
     }
     void open()
@@ -54,7 +55,8 @@ protected:
     {
         QAccessibleInterface* control = findAccessible(app.window(), name);
         if (!control || !control->actionInterface()
-            || !control->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+            || !control->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()))
             return false;
         control->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         settle();
@@ -204,7 +206,8 @@ TEST_F(ChartSettingsScreen, LifeYearsAreTypedCheckedKeptAndACancelLosesNothing)
     QTest::keyClicks(sheet->died(), QStringLiteral("2022"));
     ASSERT_TRUE(press(QStringLiteral("Save")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return yearsSheet() == nullptr; }));
-    EXPECT_EQ(family->lifeDatesOf(self), (LifeDates { QStringLiteral("21 APR 1926"), QStringLiteral("2022") }));
+    EXPECT_EQ(
+        family->lifeDatesOf(self), (LifeDates { QStringLiteral("21 APR 1926"), QStringLiteral("2022") }));
     EXPECT_EQ(captionOf(self)->years, QStringLiteral("1926–2022"));
     EXPECT_EQ(changes->count(), 1);
 

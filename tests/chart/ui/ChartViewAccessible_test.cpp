@@ -11,7 +11,10 @@
 
 namespace {
 
-ChartScene sceneOf(const FamilyFixture& family) { return buildChart(family.chartInput()); }
+ChartScene sceneOf(const FamilyFixture& family)
+{
+    return buildChart(family.chartInput());
+}
 
 // The tag a click at the middle of the named person's photo button reports.
 std::optional<qint64> clickedTag(ChartView& view, const ChartScene& scene, const QString& caption)
@@ -43,8 +46,8 @@ TEST(ChartViewAccessible, EveryPhotoButtonIsNamedAfterItsCaptionAndPressesLikeAC
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
     QSignalSpy pressed(&view, &ChartView::buttonPressed);
-    for (const QString name : { "Asha Rao", "Vikram Rao", "Meera Rao", "Kiran", "Dev", "Nikhil", "Ira", "Anil", "Anita",
-             "Ravi", "Tara" }) {
+    for (const QString name : { "Asha Rao", "Vikram Rao", "Meera Rao", "Kiran", "Dev", "Nikhil", "Ira",
+             "Anil", "Anita", "Ravi", "Tara" }) {
         const QString accessibleName = QStringLiteral("Photo of ") + name;
         QAccessibleInterface* button = findAccessible(&view, accessibleName);
         ASSERT_NE(button, nullptr) << accessibleName.toStdString();

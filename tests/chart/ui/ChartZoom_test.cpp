@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QPointingDevice>
 #include <QWheelEvent>
 
 #include <QtMath>
@@ -97,8 +97,9 @@ protected:
         for (ViewKind kind : { ViewKind::Box, ViewKind::Label }) {
             for (const SceneView* v : probe::viewsOf(chart->scene(), kind)) {
                 if (!shown.contains(onScreen(*v)))
-                    return ::testing::AssertionFailure() << v->person.toStdString() << " \"" << v->text.toStdString()
-                                                         << "\" is cut or off screen";
+                    return ::testing::AssertionFailure()
+                        << v->person.toStdString() << " \"" << v->text.toStdString()
+                        << "\" is cut or off screen";
             }
         }
         return ::testing::AssertionSuccess();
@@ -142,8 +143,9 @@ TEST_F(ChartZoom, ASmallFamilyOpensFittedWithEveryBoxAndCaptionOnScreen)
     FamilyFixture oneUncle = smallFamily();
     oneUncle.uncles = { unmarriedUncle(QStringLiteral("Ravi")) };
     FamilyFixture alone;
-    for (const Row& row : { Row { "parents and a brother", smallFamily() }, Row { "married with two children", married },
-             Row { "an uncle", oneUncle }, Row { "the user alone", alone } }) {
+    for (const Row& row :
+        { Row { "parents and a brother", smallFamily() }, Row { "married with two children", married },
+            Row { "an uncle", oneUncle }, Row { "the user alone", alone } }) {
         SCOPED_TRACE(row.name);
         open(row.family);
         EXPECT_TRUE(view()->isFitted());
@@ -153,7 +155,8 @@ TEST_F(ChartZoom, ASmallFamilyOpensFittedWithEveryBoxAndCaptionOnScreen)
         // Fitted tightly: the chart fills the viewport's width or height, or stands at its own size.
         const QSizeF drawn = view()->contentRect().size() * view()->zoom();
         const QSizeF area = viewportRect().size();
-        EXPECT_TRUE(view()->zoom() == 1.0 || drawn.width() > area.width() - 2 || drawn.height() > area.height() - 2)
+        EXPECT_TRUE(
+            view()->zoom() == 1.0 || drawn.width() > area.width() - 2 || drawn.height() > area.height() - 2)
             << drawn.width() << "x" << drawn.height() << " in " << area.width() << "x" << area.height();
         // In the middle: as much room on the left as on the right.
         const QRectF bounds(view()->toViewport(view()->contentRect().topLeft()),
@@ -171,13 +174,15 @@ TEST_F(ChartZoom, AWideFamilyOpensReadableAroundTheUserWithTheFatherOnScreen)
         const char* name;
         FamilyFixture family;
     };
-    for (const Row& row : { Row { "the largest family", largestFamily() }, Row { "four uncles' families", unclesOnlyFamily() } }) {
+    for (const Row& row : { Row { "the largest family", largestFamily() },
+             Row { "four uncles' families", unclesOnlyFamily() } }) {
         SCOPED_TRACE(row.name);
         open(row.family);
         ASSERT_LT(view()->fittedZoom(), ChartView::readableZoom()) << "the family is meant not to fit";
         EXPECT_FALSE(view()->isFitted());
         EXPECT_DOUBLE_EQ(view()->zoom(), ChartView::readableZoom());
-        EXPECT_NEAR(ScenePainter::captionFont().pixelSize() * view()->zoom(), ChartView::minimumCaptionPixels, 0.01);
+        EXPECT_NEAR(
+            ScenePainter::captionFont().pixelSize() * view()->zoom(), ChartView::minimumCaptionPixels, 0.01);
         // The user's box in the middle, along each side the chart is larger than the screen.
         const QRectF user = onScreen(userBox());
         ASSERT_GT(view()->horizontalScrollBar()->maximum(), 0);
@@ -186,7 +191,8 @@ TEST_F(ChartZoom, AWideFamilyOpensReadableAroundTheUserWithTheFatherOnScreen)
             EXPECT_NEAR(user.center().y(), viewportCentre().y(), 1.0);
         else { // the whole height on screen
             EXPECT_GE(view()->toViewport(view()->contentRect().topLeft()).y(), 0);
-            EXPECT_LE(view()->toViewport(view()->contentRect().bottomRight()).y(), viewportRect().bottom() + 1);
+            EXPECT_LE(
+                view()->toViewport(view()->contentRect().bottomRight()).y(), viewportRect().bottom() + 1);
         }
         const SceneView* father = probe::showing(chart->scene(), ViewKind::Box, PersonKey::record(1));
         ASSERT_NE(father, nullptr);
@@ -268,7 +274,8 @@ TEST_F(ChartZoom, KeysStillZoomAfterTheWindowIsResizedAndFitFollowsTheNewSize)
         type(QKeySequence(QStringLiteral("Ctrl+9")));
         EXPECT_TRUE(everyBoxShown());
         const QSizeF drawn = view()->contentRect().size() * view()->zoom();
-        EXPECT_TRUE(drawn.width() > viewportRect().width() - 2 || drawn.height() > viewportRect().height() - 2)
+        EXPECT_TRUE(
+            drawn.width() > viewportRect().width() - 2 || drawn.height() > viewportRect().height() - 2)
             << "fitted to the new size";
     }
 }
@@ -339,8 +346,8 @@ TEST_F(ChartZoom, CtrlWheelAndPinchZoomAboutThePointerAndDoubleClickFits)
         SCOPED_TRACE(notches);
         const double before = view()->zoom();
         const bool tallerBefore = view()->verticalScrollBar()->maximum() > 0;
-        QWheelEvent wheel(pointer, view()->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120 * notches),
-            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(pointer, view()->viewport()->mapToGlobal(pointer), QPoint(),
+            QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view()->viewport(), &wheel);
         EXPECT_EQ(view()->zoom() > before, notches > 0);
         // The point under the pointer stays, along the sides the chart overflows (a side
@@ -447,7 +454,9 @@ TEST_F(ChartZoom, APictureBehindTheChartIsDrawnAgainForTheNewZoomAndANewerChoice
         for (int x = 0; x < late.width(); x += 4) {
             const QColor a = late.pixelColor(x, y);
             const QColor b = atOnce.pixelColor(x, y);
-            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 12;
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                    + std::abs(a.blue() - b.blue())
+                > 12;
         }
     }
     EXPECT_LT(differing, late.width() * late.height() / 16 / 100) << "more than 1 % of the screen differs";

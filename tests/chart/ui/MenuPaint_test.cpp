@@ -12,8 +12,10 @@
 
 namespace {
 
-QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
+QImage rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // Every row of the chart's menu reaches the screen as it draws itself.
 void expectMenuDrawn(QWidget* window, TreeFrameViewController* chart)
@@ -48,8 +50,9 @@ TEST(MenuPaint, TheMenuDrawsAllItsRowsAfterAnAlertCameAndWentOverTheChart)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         // An alert over the chart (the photo chooser), answered.
-        AlertSheet* alert = AlertSheet::show(chart, Alert { "Choose Media Type", "Import Picture",
-                                                        { AlertAction { "Cancel", AlertAction::Style::Cancel, {} } } });
+        AlertSheet* alert = AlertSheet::show(chart,
+            Alert { "Choose Media Type", "Import Picture",
+                { AlertAction { "Cancel", AlertAction::Style::Cancel, {} } } });
         settle();
         QTest::keyClick(alert, Qt::Key_Escape);
         settle();

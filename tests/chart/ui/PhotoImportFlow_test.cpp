@@ -31,8 +31,14 @@ QImage redOverBlue(QSize size)
     return image;
 }
 
-bool isRed(const QColor& c) { return c.red() > 200 && c.blue() < 60; }
-bool isBlue(const QColor& c) { return c.blue() > 200 && c.red() < 60; }
+bool isRed(const QColor& c)
+{
+    return c.red() > 200 && c.blue() < 60;
+}
+bool isBlue(const QColor& c)
+{
+    return c.blue() > 200 && c.red() < 60;
+}
 
 // The whole app, as a user goes through it: the form filled in, the chart created,
 // the pictures picked through the file dialog (answered by the test) and the real
@@ -41,11 +47,10 @@ class PhotoFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DesktopImagePickerController::setFileChooser(
-            [this](QWidget*, const QString&, const QString& filter) {
-                lastFilter = filter;
-                return nextFile;
-            });
+        DesktopImagePickerController::setFileChooser([this](QWidget*, const QString&, const QString& filter) {
+            lastFilter = filter;
+            return nextFile;
+        });
         DesktopImagePickerController::setCameraProbe([] { return false; });
         app.type(0, "Asha");
         app.type(1, "Vikram");
@@ -224,7 +229,8 @@ TEST_P(PhotoFlowUnusable, IsRefusedWithAnAlertAndNothingChanges)
     waitForAlert();
     ASSERT_EQ(app.alerts().alerts().size(), 2);
     EXPECT_EQ(app.alerts().alerts().last().title, "Alert");
-    EXPECT_TRUE(app.alerts().lastMessage().contains(GetParam().says)) << app.alerts().lastMessage().toStdString();
+    EXPECT_TRUE(app.alerts().lastMessage().contains(GetParam().says))
+        << app.alerts().lastMessage().toStdString();
     settle();
     EXPECT_EQ(findByAccessibleName(app.window(), "Crop frame"), nullptr) << "the picker is closed";
     EXPECT_EQ(photosShown(), 0);
@@ -239,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PhotoFlowUnusable,
             },
             "the file is empty" },
         Unusable { "a png declaring a billion pixels",
-            [](const QString& path) { return writeHugeDeclaredPng(path, QSize(40000, 40000)); }, "megapixels" }),
+            [](const QString& path) { return writeHugeDeclaredPng(path, QSize(40000, 40000)); },
+            "megapixels" }),
     RowName());
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "support/fakes/FakeImagePickerController.h"
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"
 #include "chart/ui/TreeFrameViewController.h"
@@ -7,6 +6,7 @@
 #include "support/CaseName.h"
 #include "support/ChartSceneProbes.h"
 #include "support/FamilyFixtures.h"
+#include "support/fakes/FakeImagePickerController.h"
 
 #include <gtest/gtest.h>
 
@@ -189,9 +189,11 @@ TEST_P(PhotoImportNoPicture, ClosesThePickerSaysWhyAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Picks, PhotoImportNoPicture,
     ::testing::Values(
-        NoPicture { "a video", { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::movie } }, "Choose photos Only" },
+        NoPicture { "a video", { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::movie } },
+            "Choose photos Only" },
         NoPicture { "an original without an edited picture",
-            { { ImagePickerInfoKey::originalImage, QImage(10, 10, QImage::Format_RGB32) } }, "Choose photos Only" },
+            { { ImagePickerInfoKey::originalImage, QImage(10, 10, QImage::Format_RGB32) } },
+            "Choose photos Only" },
         NoPicture { "a picture that could not be read",
             { { ImagePickerInfoKey::error, QStringLiteral("photo x.png: the file is empty") } },
             "photo x.png: the file is empty" }),
@@ -234,7 +236,8 @@ TEST_F(PhotoImportTest, CameraTurnsTheDeviceToPortraitThenOpensTheCamera)
     EXPECT_EQ(whenPresented, Orientation::Portrait);
     EXPECT_EQ(picker->presentCount, 1);
     EXPECT_EQ(picker->sourceType(), ImagePickerSourceType::Camera);
-    EXPECT_EQ(picker->mediaTypes(), picker->libraryMediaTypes) << "the pictures' media types, for the camera too";
+    EXPECT_EQ(picker->mediaTypes(), picker->libraryMediaTypes)
+        << "the pictures' media types, for the camera too";
     picker->finishWithImage(filled(Qt::yellow));
     EXPECT_EQ(buttonOf("record/3")->photo.pixelColor(1, 1), QColor(Qt::yellow));
 }

@@ -1,6 +1,6 @@
-#include "support/fakes/FakeImagePickerController.h"
 #include "support/Accessibility.h"
 #include "support/AppHarness.h"
+#include "support/fakes/FakeImagePickerController.h"
 
 #include "chart/ui/ChartView.h"
 #include "chart/ui/PhotoImport.h"

@@ -24,8 +24,9 @@ TEST(AccessibleNames, TheMainFormsControlsAreNamedByPlaceholderOrByWhatTheyDo)
     AppHarness app;
     QWidget* root = app.window();
     expectNamed(root,
-        { "Name", "Father Name", "Mother Name", "Grand Father Name", "Grand Mother Name", "Your Brother/Sister Name",
-            "Add brother or sister", "ADD Father's Sibling", "Married ?", "Create Family Tree" },
+        { "Name", "Father Name", "Mother Name", "Grand Father Name", "Grand Mother Name",
+            "Your Brother/Sister Name", "Add brother or sister", "ADD Father's Sibling", "Married ?",
+            "Create Family Tree" },
         "a new form");
 
     QAccessibleInterface* married = findAccessible(root, "Married ?");

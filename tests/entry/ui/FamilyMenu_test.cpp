@@ -56,7 +56,8 @@ TEST_F(FamilyMenuTest, RecentFamiliesListsEachFamilyByNameAndTimeAndOpensItsOwn)
 {
     const QDateTime morning = QDateTime::fromString("2026-03-01T09:15:00Z", Qt::ISODate);
     const QList<QList<FamilyMenu::RecentFamily>> lists {
-        { { "f3", "Bela", morning.addDays(2) }, { "f1", "Asha & Dev", morning }, { "f2", "Bela", morning.addSecs(90) } },
+        { { "f3", "Bela", morning.addDays(2) }, { "f1", "Asha & Dev", morning },
+            { "f2", "Bela", morning.addSecs(90) } },
         { { "f9", "Chandra", morning.addDays(5) } },
         {},
         { { "f1", "Asha & Dev", morning }, { "f3", "Bela", morning.addDays(2) } },
@@ -106,7 +107,8 @@ TEST_F(FamilyMenuTest, OpeningTheMenuAsksForAFreshList)
 // back, Esc again closes, a tap outside closes: each time the menu is opened.
 TEST_F(FamilyMenuTest, TheListsAreInTheWindowsAccessibilityTreeAndTheKeyboardMovesBetweenThem)
 {
-    menu.setRecentFamilies({ { "f1", "Asha", QDateTime::currentDateTimeUtc() }, { "f2", "Bela", QDateTime::currentDateTimeUtc() } });
+    menu.setRecentFamilies({ { "f1", "Asha", QDateTime::currentDateTimeUtc() },
+        { "f2", "Bela", QDateTime::currentDateTimeUtc() } });
     auto namesUnder = [](QAccessibleInterface* node) {
         QStringList names;
         for (int i = 0; node && i < node->childCount(); ++i)
@@ -118,7 +120,8 @@ TEST_F(FamilyMenuTest, TheListsAreInTheWindowsAccessibilityTreeAndTheKeyboardMov
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&header);
         for (int i = 0; window && i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
-            if (child->text(QAccessible::Name) == QStringLiteral("Family menu") && child->role() == QAccessible::Pane)
+            if (child->text(QAccessible::Name) == QStringLiteral("Family menu")
+                && child->role() == QAccessible::Pane)
                 return child->childCount() == 1 ? child->child(0) : nullptr;
         }
         return nullptr;

@@ -12,6 +12,7 @@
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 
+#include "support/EntryCells.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -19,7 +20,6 @@
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTest>
-#include "support/EntryCells.h"
 
 #include <gtest/gtest.h>
 

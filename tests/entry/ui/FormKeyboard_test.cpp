@@ -14,7 +14,10 @@ namespace {
 
 using namespace RecordLayout;
 
-TextField* focusedField() { return qobject_cast<TextField*>(QApplication::focusWidget()); }
+TextField* focusedField()
+{
+    return qobject_cast<TextField*>(QApplication::focusWidget());
+}
 
 class FormKeyboard : public ::testing::Test {
 protected:
@@ -44,7 +47,8 @@ TEST_F(FormKeyboard, ReturnTypesTheFormFieldByFieldPastTheButtonsAndKeepsEachNam
     settle();
 
     app.field(selfRow)->setFocus(Qt::TabFocusReason);
-    const QStringList names { "asha", "vikram", "mira", "raj", "lata", "kiran", "dev", "uma", "nikhil", "ira", "om" };
+    const QStringList names { "asha", "vikram", "mira", "raj", "lata", "kiran", "dev", "uma", "nikhil", "ira",
+        "om" };
     QList<int> rows;
     for (const QString& name : names) {
         TextField* field = focusedField();
@@ -54,8 +58,9 @@ TEST_F(FormKeyboard, ReturnTypesTheFormFieldByFieldPastTheButtonsAndKeepsEachNam
         QTest::keyClick(field, Qt::Key_Return);
         settle();
     }
-    const QList<int> expected { selfRow, fatherRow, motherRow, grandFatherRow, grandMotherRow, firstSiblingRow,
-        firstSiblingRow + 1, firstSiblingRow + 2, int(spouseRow(3)), int(firstChildRow(3)), int(firstChildRow(3)) + 1 };
+    const QList<int> expected { selfRow, fatherRow, motherRow, grandFatherRow, grandMotherRow,
+        firstSiblingRow, firstSiblingRow + 1, firstSiblingRow + 2, int(spouseRow(3)), int(firstChildRow(3)),
+        int(firstChildRow(3)) + 1 };
     EXPECT_EQ(rows, expected) << "Return skips the sibling sheet's button and the married box";
     const QStringList values = app.form()->record().kinvoraVal;
     for (qsizetype i = 0; i < names.size(); ++i)

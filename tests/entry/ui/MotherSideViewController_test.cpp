@@ -238,8 +238,9 @@ TEST_F(MotherSheet, HerSideNeedsHerWhenTheTreeIsMadeAndReachesTheChart)
         if (view.kind == ViewKind::Box)
             drawn << view.person;
     }
-    for (const QString& person : { MaternalKey::grandFather(), MaternalKey::grandMother(), MaternalKey::sibling(0, 0),
-             MaternalKey::sibling(0, 2), MaternalKey::sibling(0, 3), MaternalKey::sibling(0, 4) })
+    for (const QString& person :
+        { MaternalKey::grandFather(), MaternalKey::grandMother(), MaternalKey::sibling(0, 0),
+            MaternalKey::sibling(0, 2), MaternalKey::sibling(0, 3), MaternalKey::sibling(0, 4) })
         EXPECT_TRUE(drawn.contains(person)) << person.toStdString();
 }
 

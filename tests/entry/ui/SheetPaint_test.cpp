@@ -12,7 +12,10 @@
 
 namespace {
 
-QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // The sheet over a filled form: its own rows reach the screen, not the form's rows
 // that stood in the same place before it covered them.

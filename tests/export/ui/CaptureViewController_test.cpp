@@ -1,8 +1,8 @@
+#include "export/ui/CaptureViewController.h"
 #include "support/fakes/FakeAlertPresenter.h"
 #include "support/fakes/FakeMailComposer.h"
-#include "support/fakes/FakeUrlOpener.h"
 #include "support/fakes/FakeShareSheet.h"
-#include "export/ui/CaptureViewController.h"
+#include "support/fakes/FakeUrlOpener.h"
 
 #include "support/AppHarness.h"
 #include "support/CaseName.h"
@@ -20,21 +20,21 @@
 #include "platform/ShareSheet.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/fakes/FakePhotoLibrary.h"
 #include "platform/services/MailComposer.h"
 #include "platform/services/UrlOpener.h"
+#include "support/fakes/FakePhotoLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintPreviewDialog>
-#include <QTimer>
-#include <QApplication>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -125,8 +125,8 @@ protected:
     // Where the screen shows the chart image.
     QRectF shownChart() const
     {
-        return ImageView::imageRect(preview->captureImage->image().size(), QRectF(preview->captureImage->geometry()),
-            preview->captureImage->contentMode());
+        return ImageView::imageRect(preview->captureImage->image().size(),
+            QRectF(preview->captureImage->geometry()), preview->captureImage->contentMode());
     }
 
     int albumsCreated() const
@@ -379,12 +379,15 @@ TEST_P(PreviewLateAnswer, IsToldOverTheWindowAfterThePreviewIsGone)
         << "the answer is not lost with the screen";
     EXPECT_EQ(alerts().alerts().size(), 1);
     EXPECT_EQ(alerts().alerts().last().title, QString::fromUtf8(row.title));
-    EXPECT_TRUE(alerts().lastMessage().contains(QString::fromUtf8(row.message))) << alerts().lastMessage().toStdString();
+    EXPECT_TRUE(alerts().lastMessage().contains(QString::fromUtf8(row.message)))
+        << alerts().lastMessage().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureViewController, PreviewLateAnswer,
-    ::testing::Values(LateAnswerRow { "the user allows access", Status::Authorized, "", "Image saved successfully" },
-        LateAnswerRow { "the user refuses access", Status::Denied, "Image Not Saved", "Allow access in the settings." }),
+    ::testing::Values(
+        LateAnswerRow { "the user allows access", Status::Authorized, "", "Image saved successfully" },
+        LateAnswerRow {
+            "the user refuses access", Status::Denied, "Image Not Saved", "Allow access in the settings." }),
     RowName());
 
 TEST_F(Preview, TwoSaveTapsBeforeTheFirstIsAnsweredStoreTwoPicturesAndAreEachConfirmed)
@@ -534,7 +537,8 @@ TEST_F(Preview, RateUsAndMoreAppOpenTheAppsPageInTheSoftwareCentre)
     choose(QStringLiteral("More App"));
     ASSERT_EQ(opener.opened().size(), 2) << "the store links are not tried";
     for (const QUrl& link : opener.opened())
-        EXPECT_EQ(link.toString(), QStringLiteral("appstream:org.kinvora.KinvoraTree")) << "the id keeps its case";
+        EXPECT_EQ(link.toString(), QStringLiteral("appstream:org.kinvora.KinvoraTree"))
+            << "the id keeps its case";
     EXPECT_TRUE(alerts().alerts().isEmpty());
 }
 

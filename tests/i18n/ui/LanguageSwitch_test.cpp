@@ -109,7 +109,8 @@ TEST_F(LanguageSwitch, TheFamilyMenuTurnsTheOpenFormAtOnceAndKeepsTheTypedNames)
         const QString fatherWord = inLanguage(step.code, "MainFormText", MainFormText::fatherPlaceholder);
         ASSERT_FALSE(fatherWord.isEmpty());
         EXPECT_EQ(app.field(FamilyRecord::fatherRow)->placeholderText(), fatherWord);
-        EXPECT_EQ(app.field(FamilyRecord::fatherRow)->accessibleName(), fatherWord) << "a screen reader says it too";
+        EXPECT_EQ(app.field(FamilyRecord::fatherRow)->accessibleName(), fatherWord)
+            << "a screen reader says it too";
         EXPECT_EQ(app.field(FamilyRecord::selfRow)->text(), QStringLiteral("Asha"));
         EXPECT_EQ(app.field(FamilyRecord::motherRow)->text(), QStringLiteral("Meera"));
         EXPECT_EQ(app.form()->record().kinvoraVal.value(FamilyRecord::motherRow), QStringLiteral("Meera"));

@@ -45,7 +45,9 @@ TEST(PseudoTranslator, WrapsEveryTextInMarkersAndLengthensItByTwoFifths)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QString wrapped = translator.translate("Context", c.text);
-        EXPECT_EQ(wrapped, QStringLiteral("[!! ") + QString::fromUtf8(c.text) + QString(c.growth, u'~') + QStringLiteral(" !!]"));
+        EXPECT_EQ(wrapped,
+            QStringLiteral("[!! ") + QString::fromUtf8(c.text) + QString(c.growth, u'~')
+                + QStringLiteral(" !!]"));
         EXPECT_TRUE(PseudoTranslator::isWrapped(wrapped));
         EXPECT_FALSE(PseudoTranslator::isWrapped(QString::fromUtf8(c.text)));
     }
@@ -55,9 +57,11 @@ TEST(PseudoTranslator, WrapsEveryTextInMarkersAndLengthensItByTwoFifths)
 
 TEST_F(PseudoLocale, PlaceholdersAndCountsStillWorkThroughTheMarkers)
 {
-    EXPECT_EQ(QCoreApplication::translate("Context", "%1 of %2").arg(QStringLiteral("a"), QStringLiteral("b")),
+    EXPECT_EQ(
+        QCoreApplication::translate("Context", "%1 of %2").arg(QStringLiteral("a"), QStringLiteral("b")),
         QStringLiteral("[!! a of b~~~~ !!]"));
-    EXPECT_EQ(QCoreApplication::translate("Context", "%n item(s)", nullptr, 3), QStringLiteral("[!! 3 item(s)~~~~ !!]"));
+    EXPECT_EQ(QCoreApplication::translate("Context", "%n item(s)", nullptr, 3),
+        QStringLiteral("[!! 3 item(s)~~~~ !!]"));
 }
 
 // Every screen in the pseudo-locale: a visible text without the markers was never

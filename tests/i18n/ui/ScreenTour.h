@@ -29,7 +29,8 @@
 namespace ScreenTour {
 
 // What the user typed on the tour: the family's names, never translated.
-inline const QStringList typedNames { QStringLiteral("Asha"), QStringLiteral("Vikram"), QStringLiteral("Meera") };
+inline const QStringList typedNames { QStringLiteral("Asha"), QStringLiteral("Vikram"),
+    QStringLiteral("Meera") };
 
 using Visit = std::function<void(const QString& screen, AppHarness& app)>;
 
@@ -105,7 +106,10 @@ struct ShownText {
     QString what; // "label", "button", "placeholder", "accessible name", "menu entry"
 };
 
-inline bool shownOnScreen(const QWidget* widget) { return widget->isVisible() && !widget->visibleRegion().isEmpty(); }
+inline bool shownOnScreen(const QWidget* widget)
+{
+    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+}
 
 inline QList<ShownText> shownTexts(QWidget* window)
 {
@@ -117,8 +121,8 @@ inline QList<ShownText> shownTexts(QWidget* window)
             found.append({ label, label->text(), QStringLiteral("label") });
         else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
             found.append({ button, button->text(), QStringLiteral("button") });
-        else if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty()
-                 && !field->placeholderText().isEmpty())
+        else if (auto* field = qobject_cast<QLineEdit*>(widget);
+                 field && field->text().isEmpty() && !field->placeholderText().isEmpty())
             found.append({ field, field->placeholderText(), QStringLiteral("placeholder") });
         else if (auto* list = qobject_cast<QMenu*>(widget)) {
             for (QAction* action : list->actions()) {

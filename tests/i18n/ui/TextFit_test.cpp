@@ -21,16 +21,20 @@ QString cut(const ScreenTour::ShownText& shown)
         auto* label = static_cast<QLabel*>(widget);
         if (Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
             return {};
-        const QRect room = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(),
-            label->margin(), label->margin()));
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, label->text());
+        QRect needed
+            = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, label->text());
         if (!label->wordWrap() && !label->text().contains(u'\n'))
             needed.setHeight(metrics.height()); // one line needs no leading below it
         // A pixel of height is rounding between the metrics of a script's fallback font and the label's.
         if (needed.width() > room.width() || needed.height() > room.height() + 1)
             return QStringLiteral("needs %1 x %2, has %3 x %4")
-                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
         return {};
     }
     if (shown.what == u"button") {
@@ -44,10 +48,13 @@ QString cut(const ScreenTour::ShownText& shown)
         auto* field = static_cast<QLineEdit*>(widget);
         QStyleOptionFrame option;
         option.initFrom(field);
-        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        option.lineWidth = field->hasFrame()
+            ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
         QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
         room = room.marginsRemoved(field->textMargins());
-        const int needed = metrics.horizontalAdvance(field->placeholderText()) + 4; // the line edit's own side margins
+        const int needed
+            = metrics.horizontalAdvance(field->placeholderText()) + 4; // the line edit's own side margins
         if (needed > room.width())
             return QStringLiteral("needs %1 wide, has %2").arg(needed).arg(room.width());
         return {};
@@ -55,7 +62,9 @@ QString cut(const ScreenTour::ShownText& shown)
     if (shown.what == u"menu entry") {
         auto* list = static_cast<QMenu*>(widget);
         if (list->sizeHint().width() > list->width())
-            return QStringLiteral("the list needs %1 wide, has %2").arg(list->sizeHint().width()).arg(list->width());
+            return QStringLiteral("the list needs %1 wide, has %2")
+                .arg(list->sizeHint().width())
+                .arg(list->width());
         return {};
     }
     return {};
@@ -86,7 +95,8 @@ TEST_P(TextFit, NoTextIsCutOnAnyScreenAtThePhonesWidth)
             ++checked;
             const QString problem = cut(shown);
             if (!problem.isEmpty())
-                cuts << screen + QStringLiteral(": ") + ScreenTour::describe(shown) + QStringLiteral(" ") + problem;
+                cuts << screen + QStringLiteral(": ") + ScreenTour::describe(shown) + QStringLiteral(" ")
+                        + problem;
         }
     });
     EXPECT_GT(checked, 20) << "the tour shows the screens' texts";

@@ -274,9 +274,8 @@ TEST_P(DesktopAlbumInTheWay, SavesFailWhileItIsThereAndAreStoredOnceItIsGone)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopLibrary, DesktopAlbumInTheWay,
-    ::testing::Values(
-        InTheWayRow { "a file named like the album keeps it from being created", false, "Pictures/Kinvora Tree",
-            PhotoLibraryError::Kind::Failed },
+    ::testing::Values(InTheWayRow { "a file named like the album keeps it from being created", false,
+                          "Pictures/Kinvora Tree", PhotoLibraryError::Kind::Failed },
         InTheWayRow { "a file where the pictures folder should be refuses access", false, "Pictures",
             PhotoLibraryError::Kind::AccessDenied },
         InTheWayRow { "the album is removed after set-up and a file takes its name", true,
@@ -303,11 +302,13 @@ TEST_F(DesktopLibrary, NoAnswerReachesACallerThatIsGone)
     bool heard = false;
     {
         QObject leaving;
-        library.fetchAlbums(QStringLiteral("Kinvora Tree"), &leaving, [&](const QList<PhotoAlbum>&) { heard = true; });
+        library.fetchAlbums(
+            QStringLiteral("Kinvora Tree"), &leaving, [&](const QList<PhotoAlbum>&) { heard = true; });
     }
     library.waitForDone();
     std::optional<QList<PhotoAlbum>> later;
-    library.fetchAlbums(QStringLiteral("Kinvora Tree"), &context, [&](const QList<PhotoAlbum>& a) { later = a; });
+    library.fetchAlbums(
+        QStringLiteral("Kinvora Tree"), &context, [&](const QList<PhotoAlbum>& a) { later = a; });
     wait(later);
     EXPECT_FALSE(heard);
 }

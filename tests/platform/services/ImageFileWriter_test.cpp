@@ -52,7 +52,8 @@ TEST(ImageFileWriter, AFailedWriteLeavesTheEarlierPictureAndNothingElse)
     }
     EXPECT_EQ(QImage(path).pixel(4, 4), qRgb(1, 2, 3));
     EXPECT_EQ(entries(dir), QStringList { "chart.png" });
-    EXPECT_TRUE(ImageFileWriter::writePng(filled(QSize(8, 8), qRgb(9, 9, 9)), path).ok()) << "works again after";
+    EXPECT_TRUE(ImageFileWriter::writePng(filled(QSize(8, 8), qRgb(9, 9, 9)), path).ok())
+        << "works again after";
     EXPECT_EQ(QImage(path).pixel(4, 4), qRgb(9, 9, 9));
 }
 
@@ -80,8 +81,8 @@ TEST(ImageFileWriter, InTheBackgroundEachAnswerComesLaterOnTheCallersThread)
     BackgroundAnswer good;
     BackgroundAnswer bad;
     const QString goodPath = dir.filePath(QStringLiteral("good.png"));
-    ImageFileWriter::writePngInBackground(filled(QSize(6, 3), qRgb(0, 99, 0)), goodPath, &context,
-        [&](const Result<void>& r) {
+    ImageFileWriter::writePngInBackground(
+        filled(QSize(6, 3), qRgb(0, 99, 0)), goodPath, &context, [&](const Result<void>& r) {
             good.result = r;
             good.thread = QThread::currentThread();
         });

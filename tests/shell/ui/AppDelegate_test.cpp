@@ -1,13 +1,13 @@
-#include "support/fakes/FakeAlertPresenter.h"
 #include "platform/Alert.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/DeviceOrientation.h"
-#include "support/fakes/FakeGAI.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
 #include "shell/ui/AppDelegate.h"
 #include "support/AppHarness.h"
 #include "support/CaseName.h"
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeGAI.h"
 
 #include <QApplication>
 #include <QTest>
@@ -85,7 +85,8 @@ TEST(AppDelegate, LaunchConfiguresAnalyticsOnceInOrder)
     EXPECT_TRUE(delegate.applicationDidFinishLaunchingWithOptions({}));
     ASSERT_EQ(gai.calls().size(), 3);
     EXPECT_TRUE(gai.calls()[0].startsWith("trackerWithTrackingId:"));
-    EXPECT_GT(gai.calls()[0].size(), QString("trackerWithTrackingId:").size()) << "a tracking identifier is given";
+    EXPECT_GT(gai.calls()[0].size(), QString("trackerWithTrackingId:").size())
+        << "a tracking identifier is given";
     EXPECT_EQ(gai.calls()[1], "setTrackUncaughtExceptions:YES");
     EXPECT_EQ(gai.calls()[2], "setLogLevel:4");
     settle();
@@ -114,8 +115,8 @@ TEST(AppDelegate, EnteringTheForegroundWritesOneDiagnosticLine)
 {
     static QStringList lines;
     lines.clear();
-    const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
     AppDelegate delegate;
     delegate.applicationWillEnterForeground();
     qInstallMessageHandler(previous);

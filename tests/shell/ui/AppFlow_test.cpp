@@ -1,8 +1,9 @@
-#include "support/fakes/FakeAlertPresenter.h"
-#include "support/fakes/FakeImagePickerController.h"
 #include "support/AppHarness.h"
 #include "support/EntryCells.h"
+#include "support/fakes/FakeAlertPresenter.h"
+#include "support/fakes/FakeImagePickerController.h"
 
+#include "chart/ChartGeometry.h"
 #include "chart/ui/PhotoImport.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "core/PersonKey.h"
@@ -19,7 +20,6 @@
 #include "shell/KeptFamily.h"
 #include "shell/KeptFamilyTesting.h"
 #include "shell/ui/AppFlow.h"
-#include "chart/ChartGeometry.h"
 #include "shell/ui/FamilyFilesFlow.h"
 
 #include <QAccessible>
@@ -106,7 +106,8 @@ public:
         settle();
         return qobject_cast<TreeFrameViewController*>(navigation()->topViewController());
     }
-    // Through the person's photo button, the chooser's "Gallery" and a picker that hands back `photo` cropped.
+    // Through the person's photo button, the chooser's "Gallery" and a picker that hands back `photo`
+    // cropped.
     void choosePhoto(TreeFrameViewController* chart, int row, const QImage& photo, FakeAlertPresenter& alerts)
     {
         qint64 buttonTag = 0;
@@ -143,7 +144,8 @@ private:
 
 QString onlyFamilyFolder(const QString& root)
 {
-    const QStringList folders = QDir(root + QStringLiteral("/families")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList folders
+        = QDir(root + QStringLiteral("/families")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return folders.size() == 1 ? root + QStringLiteral("/families/") + folders.first() : QString();
 }
 
@@ -181,7 +183,8 @@ TEST(KeptFamilyInTheApp, PhotosAndBackgroundChosenOnTheChartComeBackAfterARestar
             app.chooseSwatch(chart, row.palette, row.second);
             chosen = chart->selectimageName;
             app.choosePhoto(chart, FamilyRecord::selfRow, solidImage(qRgb(250, 0, 0)), alerts);
-            app.choosePhoto(chart, FamilyRecord::selfRow, solidImage(qRgb(0, 0, 250)), alerts); // changed her mind
+            app.choosePhoto(
+                chart, FamilyRecord::selfRow, solidImage(qRgb(0, 0, 250)), alerts); // changed her mind
             app.choosePhoto(chart, FamilyRecord::fatherRow, solidImage(qRgb(0, 250, 0)), alerts);
             app.keeper().waitForIdle();
             const Result<FamilyDocument> kept = restoreNow(app.keeper(), app.keeper().recent().value(0).id);
@@ -370,7 +373,8 @@ TEST(KeptFamilyInTheApp, AFailedKeepIsToldOnceAndTheNextChangeAfterwardsKeepsThe
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->accessibleName(), notices.last());
 
-        app.type(FamilyRecord::grandFatherRow, round == 0 ? QStringLiteral("raghav") : QStringLiteral("ravi"));
+        app.type(
+            FamilyRecord::grandFatherRow, round == 0 ? QStringLiteral("raghav") : QStringLiteral("ravi"));
         app.keeper().waitForIdle();
         const Result<FamilyDocument> kept = restoreNow(app.keeper(), app.keeper().recent().value(0).id);
         ASSERT_TRUE(kept);

@@ -1,6 +1,5 @@
 // The desktop's expectations of the app's window: its shortcuts, a title naming the
 // family, and forms that stay a readable column in a wide window.
-#include "support/fakes/FakeFilePicker.h"
 #include "entry/ui/FirstViewController.h"
 #include "platform/FilePicker.h"
 #include "platform/NavigationController.h"
@@ -10,6 +9,7 @@
 #include "shell/ui/AppDelegate.h"
 #include "support/AppHarness.h"
 #include "support/CaseName.h"
+#include "support/fakes/FakeFilePicker.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -134,7 +134,8 @@ TEST_F(DesktopWindow, TheTitleNamesTheFamilyAsTheNameIsTyped)
 TEST(WindowTitle, SpacesAroundTheNameDoNotCount)
 {
     EXPECT_EQ(AppDelegate::windowTitle(QStringLiteral("  ")), AppDelegate::windowTitle(QString()));
-    EXPECT_TRUE(AppDelegate::windowTitle(QStringLiteral(" Asha  Rao ")).startsWith(QStringLiteral("Asha Rao's")));
+    EXPECT_TRUE(
+        AppDelegate::windowTitle(QStringLiteral(" Asha  Rao ")).startsWith(QStringLiteral("Asha Rao's")));
 }
 
 struct ColumnRow {

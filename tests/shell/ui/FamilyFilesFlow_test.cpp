@@ -1,17 +1,17 @@
+#include "shell/ui/FamilyFilesFlow.h"
 #include "support/fakes/FakeAlertPresenter.h"
 #include "support/fakes/FakeFilePicker.h"
-#include "shell/ui/FamilyFilesFlow.h"
 
 #include "core/PersonKey.h"
 #include "entry/ui/FirstViewController.h"
 #include "platform/Button.h"
 #include "platform/FilePicker.h"
 #include "platform/NavigationController.h"
+#include "platform/Notice.h"
 #include "platform/PhoneWindow.h"
 #include "shell/FamilyFile.h"
 #include "shell/FamilyStore.h"
 #include "shell/KeptFamily.h"
-#include "platform/Notice.h"
 #include "shell/KeptFamilyTesting.h"
 #include "support/AppHarness.h"
 #include "support/CaseName.h"
@@ -239,7 +239,8 @@ TEST_F(FamilyMenuTest, SaveAndExportConfirmWhereTheFileWentEachTime)
         files.answer(path);
         chooseAndWait(QString::fromUtf8(row.entry));
         EXPECT_TRUE(QFileInfo::exists(path)) << row.file;
-        EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path))) << row.file;
+        EXPECT_EQ(notices.last(), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path)))
+            << row.file;
     }
     EXPECT_EQ(notices.texts().size(), 4);
     EXPECT_TRUE(app.alerts().alerts().isEmpty()) << app.alerts().lastMessage().toStdString();
@@ -323,7 +324,8 @@ QList<KeptCase> keptCases()
             familyOf(unmarried, "background_seven.png", { PersonKey::record(K::firstSiblingRow + 1) }) },
         { "married, one brother, three children, uncles",
             familyOf(married, "#E91E63",
-                { PersonKey::record(m.firstChildRow() + 2), PersonKey::uncle(0, 3), PersonKey::record(K::selfRow) }) },
+                { PersonKey::record(m.firstChildRow() + 2), PersonKey::uncle(0, 3),
+                    PersonKey::record(K::selfRow) }) },
     };
 }
 
@@ -458,8 +460,8 @@ TEST_P(KeptFamilyFlow, RecentFamiliesReopensEachFamilyWholeAndStartingNewTouches
     EXPECT_TRUE(texts[1].startsWith(self + QStringLiteral(" — "))) << texts[1].toStdString();
 
     // Open the older, then the newer, then the older again: each comes back whole.
-    for (const auto& [name, expected] : { std::pair { self, family }, std::pair { QStringLiteral("Chandra"), other },
-             std::pair { self, family } }) {
+    for (const auto& [name, expected] : { std::pair { self, family },
+             std::pair { QStringLiteral("Chandra"), other }, std::pair { self, family } }) {
         SCOPED_TRACE(name.toStdString());
         QAction* entry = next.recentEntry(name);
         ASSERT_TRUE(entry);

@@ -37,9 +37,10 @@ TEST_P(ScreenPolicy, IsDeclaredByTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(OrientationPolicy, ScreenPolicy,
-    testing::Values(PolicyRow { "the entry form is portrait and fixed", "FirstViewController", Orientation::Portrait,
-                        false },
-        PolicyRow { "the chart is portrait and turns", "TreeFrameViewController", Orientation::Portrait, true }),
+    testing::Values(PolicyRow { "the entry form is portrait and fixed", "FirstViewController",
+                        Orientation::Portrait, false },
+        PolicyRow {
+            "the chart is portrait and turns", "TreeFrameViewController", Orientation::Portrait, true }),
     RowName());
 
 TEST(OrientationPolicy, TheCameraOpensInPortrait)

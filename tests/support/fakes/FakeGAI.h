@@ -38,7 +38,6 @@ public:
     const QStringList& calls() const { return m_calls; }
 
 private:
-
     QStringList m_calls;
     QString m_previousCrashReport;
     std::vector<std::unique_ptr<GAITracker>> m_trackers;

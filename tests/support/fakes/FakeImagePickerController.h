@@ -18,7 +18,7 @@ public:
         if (!isSourceTypeAvailable(type))
             return {};
         return type == ImagePickerSourceType::PhotoLibrary ? libraryMediaTypes
-                                                            : QStringList { ImagePickerMediaType::image };
+                                                           : QStringList { ImagePickerMediaType::image };
     }
     bool present(ViewController*, bool) override
     {

@@ -71,8 +71,8 @@ void FakePhotoLibrary::finishCreations()
     held.swap(m_heldCreations);
     for (HeldCreation& creation : held) {
         if (creation.context)
-            QTimer::singleShot(0, creation.context,
-                [this, title = creation.title, handler = std::move(creation.handler)] {
+            QTimer::singleShot(
+                0, creation.context, [this, title = creation.title, handler = std::move(creation.handler)] {
                     finishCreation(title, handler);
                 });
     }
