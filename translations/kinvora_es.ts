@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation>Botones de foto en imágenes</translation>
+            <translation>Botones foto en imágenes</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>

@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation>Boutons photo dans les images</translation>
+            <translation>Boutons photo à l&apos;export</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>

@@ -1481,7 +1481,7 @@ The family menu's entry that opens the list of languages</extracomment>
         </message>
         <message>
             <source>A year such as 1901, or a date such as 12 MAR 1901</source>
-            <translation>1901 जैसा वर्ष या 12 MAR 1901 जैसी तारीख</translation>
+            <translation>जैसे 1901 या 12 MAR 1901</translation>
         </message>
         <message>
             <source>Cancel</source>

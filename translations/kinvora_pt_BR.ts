@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation>Botões de foto nas imagens</translation>
+            <translation>Botões foto nas imagens</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>

@@ -88,7 +88,7 @@ TEST_F(PseudoLocale, EveryVisibleTextOnEveryScreenGoesThroughTranslation)
         }
         app.alerts().clear();
     });
-    EXPECT_EQ(visited.size(), 8) << visited.join(u", ").toStdString();
+    EXPECT_EQ(visited.size(), 11) << visited.join(u", ").toStdString();
     escaped.removeDuplicates();
     EXPECT_TRUE(escaped.isEmpty()) << escaped.join(u'\n').toStdString();
 }

@@ -2,13 +2,16 @@
 
 // Walks the app's screens as a user meets them, for the language tests: the entry
 // form, its family menu and language list, father's siblings, the mother's side,
-// the chart, the preview and its actions. At each, `visit` sees the window as it stands.
+// the chart, its options, chart settings and life years, the preview and its actions. At each, `visit` sees
+// the window as it stands.
 
 #include "support/AppHarness.h"
 
+#include "chart/ui/ChartSheets.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "core/ChartCapture.h"
 #include "core/FamilyRecord.h"
+#include "core/PersonKey.h"
 #include "entry/ui/FamilyMenu.h"
 #include "entry/ui/FatherSiblingViewController.h"
 #include "entry/ui/FirstViewController.h"
@@ -88,6 +91,23 @@ inline void walk(const Visit& visit)
     if (!chart)
         return;
     visit(QStringLiteral("chart"), app);
+    chart->didTapOption();
+    settle();
+    visit(QStringLiteral("chart options"), app);
+    chart->didTapOption();
+    settle();
+    chart->showChartSettings();
+    settle();
+    visit(QStringLiteral("chart settings"), app);
+    for (auto* sheet : app.window()->findChildren<ChartSettingsSheet*>())
+        sheet->dismiss();
+    settle();
+    chart->editLifeYears(PersonKey::record(FamilyRecord::selfRow));
+    settle();
+    visit(QStringLiteral("life years"), app);
+    for (auto* sheet : app.window()->findChildren<LifeYearsSheet*>())
+        sheet->dismiss();
+    settle();
     ChartCapture capture;
     emit chart->previewRequested(capture);
     settle();
