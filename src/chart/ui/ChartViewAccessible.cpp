@@ -44,8 +44,14 @@ public:
             // Asked of the scene each time: a photo goes in without the scene being rebuilt.
             const ChartScene* scene = m_view ? m_view->scene() : nullptr;
             const SceneView* view = scene ? scene->find(ViewKind::Button, b->tag) : nullptr;
-            return view && !view->photo.isNull() ? QCoreApplication::translate("ChartView", "Has a photo")
-                                                 : QCoreApplication::translate("ChartView", "No photo yet");
+            const QString photo = view && !view->photo.isNull()
+                ? QCoreApplication::translate("ChartView", "Has a photo")
+                : QCoreApplication::translate("ChartView", "No photo yet");
+            if (b->years.isEmpty())
+                return photo;
+            // What the chart shows under the name is heard too.
+            return photo + QStringLiteral("; ") + QCoreApplication::translate("LifeYearsSheet", "Life years")
+                + QStringLiteral(": ") + b->years;
         }
         return QString();
     }
@@ -159,19 +165,23 @@ void ChartViewAccessible::refresh() const
     if (!scene)
         return;
     QHash<PointKey, QString> captions;
+    QHash<PointKey, QString> years;
     for (const SceneView& v : scene->views) {
         if (v.kind == ViewKind::Label && !v.text.isEmpty())
             captions.insert(keyOf(v.center), v.text);
+        if (v.kind == ViewKind::Label && scene->settings.lifeYears && !v.years.isEmpty())
+            years.insert(keyOf(v.center), v.years);
     }
     // Back to front: a later button at the same place covers an earlier one, as for a click.
     QHash<PointKey, qsizetype> at;
     for (const SceneView& v : scene->views) {
         if (v.kind != ViewKind::Button)
             continue;
-        const QString caption = captions.value(keyOf(v.center + QPointF(0, ChartGeometry::captionOffset)));
+        const PointKey captionAt = keyOf(v.center + QPointF(0, ChartGeometry::captionOffset));
+        const QString caption = captions.value(captionAt);
         PhotoButton button { v.tag,
             QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
-            QCoreApplication::translate("ChartView", "Photo of %1").arg(caption) };
+            QCoreApplication::translate("ChartView", "Photo of %1").arg(caption), years.value(captionAt) };
         if (const auto it = at.constFind(keyOf(v.center)); it != at.constEnd()) {
             m_buttons[*it] = button;
         } else {

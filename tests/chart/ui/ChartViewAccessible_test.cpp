@@ -61,6 +61,45 @@ TEST(ChartViewAccessible, EveryPhotoButtonIsNamedAfterItsCaptionAndPressesLikeAC
     EXPECT_EQ(findAccessible(&view, "Photo of Nobody"), nullptr);
 }
 
+TEST(ChartViewAccessible, LifeYearsTheChartShowsAreHeardWithTheirPerson)
+{
+    FamilyFixture family;
+    family.self = "Asha Rao";
+    family.father = "Vikram Rao";
+    family.mother = "Meera Rao";
+    ChartScene scene = sceneOf(family);
+    // Years known for the father and the user, not for the mother.
+    for (SceneView& view : scene.views) {
+        if (view.kind == ViewKind::Label && view.text == "Vikram Rao")
+            view.years = QStringLiteral("1941–2010");
+        if (view.kind == ViewKind::Label && view.text == "Asha Rao")
+            view.years = QStringLiteral("1975–");
+    }
+    const struct {
+        bool shown;
+        const char* name;
+        QString description;
+    } cases[] = {
+        { true, "Photo of Vikram Rao", QStringLiteral("No photo yet; Life years: 1941–2010") },
+        { true, "Photo of Asha Rao", QStringLiteral("No photo yet; Life years: 1975–") },
+        { true, "Photo of Meera Rao", QStringLiteral("No photo yet") },
+        // Years the chart does not show are not spoken either.
+        { false, "Photo of Vikram Rao", QStringLiteral("No photo yet") },
+        { false, "Photo of Asha Rao", QStringLiteral("No photo yet") },
+    };
+    for (const auto& c : cases) {
+        scene.settings.lifeYears = c.shown;
+        ChartView view;
+        view.resize(390, 844);
+        view.setScene(&scene);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QAccessibleInterface* button = findAccessible(&view, c.name);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(button->text(QAccessible::Description), c.description) << c.name << " shown " << c.shown;
+    }
+}
+
 TEST(ChartViewAccessible, AnotherSceneReplacesTheButtons)
 {
     FamilyFixture first;
