@@ -1,5 +1,6 @@
 #include "shell/FamilyKeeper.h"
 
+#include "platform/services/LaterAnswer.h"
 #include "shell/KeptFamily.h"
 
 #include <QCoreApplication>
@@ -104,10 +105,12 @@ void FamilyKeeper::schedule(const QString& id)
         m_scheduled.insert(id);
     }
     ++m_running;
-    m_pool.start([this, id] { write(id); });
+    runLater(
+        &m_pool, [this, id] { return write(id); }, this,
+        [this](const Written& written) { finished(written); });
 }
 
-void FamilyKeeper::write(const QString& id)
+FamilyKeeper::Written FamilyKeeper::write(const QString& id)
 {
     Pending pending;
     {
@@ -115,21 +118,16 @@ void FamilyKeeper::write(const QString& id)
         pending = m_pending.take(id);
         m_scheduled.remove(id);
     }
-    const Result<void> result = familyFor(id)->keep(pending.document, pending.changed);
-    std::optional<Pending> failed;
-    if (!result)
-        failed = pending;
-    QMetaObject::invokeMethod(
-        this,
-        [this, id, name = pending.name, changed = pending.changed, result, failed] {
-            finished(id, name, changed, result, failed);
-        },
-        Qt::QueuedConnection);
+    Written written { id, pending.name, pending.changed,
+        familyFor(id)->keep(pending.document, pending.changed), {} };
+    if (!written.result)
+        written.failed = pending;
+    return written;
 }
 
-void FamilyKeeper::finished(const QString& id, const QString& name, const QDateTime& changed,
-    const Result<void>& result, const std::optional<Pending>& failed)
+void FamilyKeeper::finished(const Written& written)
 {
+    const auto& [id, name, changed, result, failed] = written;
     --m_running;
     if (result) {
         m_failing = false;
@@ -179,28 +177,24 @@ QList<FamilyKeeper::Entry> FamilyKeeper::readAll(const QString& root)
 
 void FamilyKeeper::loadRecent()
 {
-    m_pool.start([this, root = m_root] {
-        const QList<Entry> entries = readAll(root);
-        QMetaObject::invokeMethod(
-            this,
-            [this, entries] {
-                for (const Entry& entry : entries) {
-                    m_known.insert(entry.id);
-                    // Families kept in this session are newer than what was read.
-                    const bool keptSince = std::any_of(m_recent.cbegin(), m_recent.cend(),
-                        [&](const Entry& known) { return known.id == entry.id; });
-                    if (!keptSince)
-                        m_recent.append(entry);
-                }
-                // Newest first; ids grow with time, so they decide between equal times.
-                std::sort(m_recent.begin(), m_recent.end(), [](const Entry& a, const Entry& b) {
-                    return a.changed != b.changed ? a.changed > b.changed : a.id > b.id;
-                });
-                m_recentKnown = true;
-                emit recentChanged();
-            },
-            Qt::QueuedConnection);
-    });
+    runLater(
+        &m_pool, [root = m_root] { return readAll(root); }, this,
+        [this](const QList<Entry>& entries) {
+            for (const Entry& entry : entries) {
+                m_known.insert(entry.id);
+                // Families kept in this session are newer than what was read.
+                const bool keptSince = std::any_of(m_recent.cbegin(), m_recent.cend(),
+                    [&](const Entry& known) { return known.id == entry.id; });
+                if (!keptSince)
+                    m_recent.append(entry);
+            }
+            // Newest first; ids grow with time, so they decide between equal times.
+            std::sort(m_recent.begin(), m_recent.end(), [](const Entry& a, const Entry& b) {
+                return a.changed != b.changed ? a.changed > b.changed : a.id > b.id;
+            });
+            m_recentKnown = true;
+            emit recentChanged();
+        });
 }
 
 QList<FamilyKeeper::Entry> FamilyKeeper::recent() const
@@ -211,23 +205,16 @@ QList<FamilyKeeper::Entry> FamilyKeeper::recent() const
 void FamilyKeeper::restore(
     const QString& id, QObject* context, std::function<void(Result<FamilyDocument>)> done)
 {
-    QPointer<QObject> receiver(context);
-    m_pool.start([this, id, receiver, done = std::move(done)] {
-        Result<FamilyDocument> restored = familyFor(id)->restore();
-        QMetaObject::invokeMethod(
-            this,
-            [receiver, done, restored = std::move(restored)] {
-                if (receiver)
-                    done(restored);
-            },
-            Qt::QueuedConnection);
-    });
+    runLater(
+        &m_pool, [this, id] { return familyFor(id)->restore(); }, context,
+        [done = std::move(done)](const Result<FamilyDocument>& restored) { done(restored); });
 }
 
 void FamilyKeeper::waitForIdle()
 {
     while (!isIdle()) {
         m_pool.waitForDone();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        // The answers wait as events for their watchers.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
     }
 }

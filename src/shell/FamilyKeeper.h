@@ -77,10 +77,17 @@ private:
         QDateTime changed;
         QString name;
     };
+    // What one write did, for the main thread.
+    struct Written {
+        QString id;
+        QString name;
+        QDateTime changed;
+        Result<void> result;
+        std::optional<Pending> failed;
+    };
     void schedule(const QString& id);
-    void write(const QString& id); // on the worker
-    void finished(const QString& id, const QString& name, const QDateTime& changed,
-        const Result<void>& result, const std::optional<Pending>& failed);
+    Written write(const QString& id); // on the worker
+    void finished(const Written& written);
     std::shared_ptr<KeptFamily> familyFor(const QString& id); // on the worker
     static QList<Entry> readAll(const QString& root); // on the worker
 

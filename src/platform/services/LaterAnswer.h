@@ -28,11 +28,17 @@ void answerLater(const QFuture<T>& future, QObject* context, Handler handler)
     watcher->setFuture(future);
 }
 
-// The app's one way of doing slow work off the main thread: `work` runs on the
-// application's pool (which the app waits for before it ends, so a write under way
-// at quit is finished) and its result reaches `handler` as answerLater says.
+// The app's one way of doing slow work off the main thread: `work` runs on `pool`
+// and its result reaches `handler` as answerLater says. Without a pool, the
+// application's (which the app waits for before it ends, so a write under way at
+// quit is finished).
+template <class Work, class Handler>
+void runLater(QThreadPool* pool, Work work, QObject* context, Handler handler)
+{
+    answerLater(QtConcurrent::run(pool, std::move(work)), context, std::move(handler));
+}
+
 template <class Work, class Handler> void runLater(Work work, QObject* context, Handler handler)
 {
-    answerLater(
-        QtConcurrent::run(QThreadPool::globalInstance(), std::move(work)), context, std::move(handler));
+    runLater(QThreadPool::globalInstance(), std::move(work), context, std::move(handler));
 }
