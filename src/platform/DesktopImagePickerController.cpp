@@ -3,6 +3,7 @@
 #include "platform/CameraViewController.h"
 #include "platform/CropViewController.h"
 #include "platform/FileDialogs.h"
+#include "platform/services/LaterAnswer.h"
 
 #include <QCameraDevice>
 #include <QDir>
@@ -156,30 +157,27 @@ void DesktopImagePickerController::cropPicture(const QString& path)
     if (allowsEditing())
         showCropStep();
     const quint64 generation = m_generation;
-    auto* watcher = new QFutureWatcher<PickedPicture>(this);
-    connect(watcher, &QFutureWatcher<PickedPicture>::finished, this, [this, watcher, path, generation] {
-        watcher->deleteLater();
-        if (generation != m_generation)
-            return;
-        const PickedPicture picked = watcher->result();
-        if (picked.image.isNull()) {
-            ImagePickerInfo info { { ImagePickerInfoKey::mediaURL, path } };
-            // Not a picture: no image in the info at all, as for a video.
-            if (!picked.notAPicture)
-                info.insert(ImagePickerInfoKey::error, picked.error);
-            finish(info);
-            return;
-        }
-        m_picked = { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::image },
-            { ImagePickerInfoKey::mediaURL, path }, { ImagePickerInfoKey::originalImage, picked.image } };
-        if (!picked.warning.isEmpty())
-            m_picked.insert(ImagePickerInfoKey::warning, picked.warning);
-        if (m_crop)
-            m_crop->setImage(picked.image);
-        else
-            finish(m_picked);
-    });
-    watcher->setFuture(QtConcurrent::run(readPicked, path));
+    runLater([path] { return readPicked(path); }, this,
+        [this, path, generation](const PickedPicture& picked) {
+            if (generation != m_generation)
+                return;
+            if (picked.image.isNull()) {
+                ImagePickerInfo info { { ImagePickerInfoKey::mediaURL, path } };
+                // Not a picture: no image in the info at all, as for a video.
+                if (!picked.notAPicture)
+                    info.insert(ImagePickerInfoKey::error, picked.error);
+                finish(info);
+                return;
+            }
+            m_picked = { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::image },
+                { ImagePickerInfoKey::mediaURL, path }, { ImagePickerInfoKey::originalImage, picked.image } };
+            if (!picked.warning.isEmpty())
+                m_picked.insert(ImagePickerInfoKey::warning, picked.warning);
+            if (m_crop)
+                m_crop->setImage(picked.image);
+            else
+                finish(m_picked);
+        });
 }
 
 void DesktopImagePickerController::openCamera()
@@ -205,19 +203,17 @@ void DesktopImagePickerController::cropTakenPicture(const QImage& picture)
     if (allowsEditing())
         showCropStep();
     const quint64 generation = m_generation;
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        if (generation != m_generation)
-            return;
-        m_picked = { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::image },
-            { ImagePickerInfoKey::originalImage, watcher->result() } };
-        if (m_crop)
-            m_crop->setImage(watcher->result());
-        else
-            finish(m_picked);
-    });
-    watcher->setFuture(QtConcurrent::run(cropSource, picture));
+    runLater([picture] { return cropSource(picture); }, this,
+        [this, generation](const QImage& source) {
+            if (generation != m_generation)
+                return;
+            m_picked = { { ImagePickerInfoKey::mediaType, ImagePickerMediaType::image },
+                { ImagePickerInfoKey::originalImage, source } };
+            if (m_crop)
+                m_crop->setImage(source);
+            else
+                finish(m_picked);
+        });
 }
 
 void DesktopImagePickerController::showCropStep()

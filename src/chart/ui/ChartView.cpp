@@ -5,6 +5,7 @@
 #include "core/RecordLayout.h"
 #include "core/ScenePainter.h"
 #include "platform/KeyboardFocus.h"
+#include "platform/services/LaterAnswer.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -550,22 +551,13 @@ void ChartView::requestBackdrop(const QSize& size)
     if (m_backdropInFlight)
         return; // the latest wish is taken up when the one being drawn arrives
     m_backdropInFlight = true;
-    QPointer<ChartView> self(this);
     const quint64 generation = m_backdropGeneration;
     const qreal ratio = devicePixelRatioF();
     const QColor rootColor = m_rootColor;
     const QString name = m_pictureName;
     const QSize pixels = pictureSize(name, size);
-    (void)QtConcurrent::run([=] {
-        QImage backdrop = drawBackdrop(size, ratio, rootColor, name, pixels, true);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, size, backdrop = std::move(backdrop)]() mutable {
-                if (self)
-                    self->backdropArrived(generation, size, std::move(backdrop));
-            },
-            Qt::QueuedConnection);
-    });
+    runLater([=] { return drawBackdrop(size, ratio, rootColor, name, pixels, true); }, this,
+        [this, generation, size](const QImage& backdrop) { backdropArrived(generation, size, backdrop); });
 }
 
 void ChartView::backdropArrived(quint64 generation, const QSize& size, QImage backdrop)

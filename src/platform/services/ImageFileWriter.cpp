@@ -40,8 +40,7 @@ Result<void> writePng(const QImage& image, const QString& fileName)
 void writePngInBackground(
     const QImage& image, const QString& fileName, QObject* context, std::function<void(Result<void>)> done)
 {
-    answerLater(
-        QtConcurrent::run([image, fileName] { return writePng(image, fileName); }), context, std::move(done));
+    runLater([image, fileName] { return writePng(image, fileName); }, context, std::move(done));
 }
 
 QString temporaryPictureName()
