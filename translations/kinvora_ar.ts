@@ -2085,12 +2085,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>طباعة…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>قائمة المربع</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>سنتا الميلاد والوفاة…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
         </message>
     </context>
     <context>

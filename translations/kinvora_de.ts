@@ -2060,12 +2060,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>Drucken…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>Kastenmenü</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>Lebensdaten…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

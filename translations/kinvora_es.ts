@@ -2060,12 +2060,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>Imprimir…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>Menú del recuadro</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>Años de vida…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

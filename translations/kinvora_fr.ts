@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Photo buttons in pictures</source>
-            <translation>Boutons photo à l&apos;export</translation>
+            <translation>Boutons photo à l'export</translation>
         </message>
         <message>
             <source>Empty boxes show the add-photo icon in the preview, saved and shared pictures</source>
@@ -2060,12 +2060,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>Imprimer…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>Menu de la case</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>Années de vie…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

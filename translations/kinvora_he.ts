@@ -2057,12 +2057,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>הדפסה…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>תפריט התיבה</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>שנות חיים…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
         </message>
     </context>
     <context>

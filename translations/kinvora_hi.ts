@@ -2057,12 +2057,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>प्रिंट करें…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>बॉक्स मेनू</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>जन्म–मृत्यु वर्ष…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>रद्द करें</translation>
         </message>
     </context>
     <context>

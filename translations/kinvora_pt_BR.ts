@@ -2059,12 +2059,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>Imprimir…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>Menu da caixa</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>Anos de vida…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

@@ -2048,12 +2048,12 @@ The family menu's entry that opens the list of languages</extracomment>
             <translation>打印…</translation>
         </message>
         <message>
-            <source>Box menu</source>
-            <translation>方框菜单</translation>
-        </message>
-        <message>
             <source>Life years…</source>
             <translation>生卒年…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>

@@ -17,6 +17,17 @@ PointKey keyOf(const QPointF& point)
     return { point.x(), point.y() };
 }
 
+// The life years drawn under a photo button's box: its caption's.
+QString yearsUnder(const ChartScene& scene, const SceneView& button)
+{
+    const PointKey captionAt = keyOf(button.center + QPointF(0, ChartGeometry::captionOffset));
+    for (const SceneView& v : scene.views) {
+        if (v.kind == ViewKind::Label && keyOf(v.center) == captionAt)
+            return v.years;
+    }
+    return QString();
+}
+
 class PhotoButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PhotoButtonAccessible(ChartView* view, int index)
@@ -47,11 +58,13 @@ public:
             const QString photo = view && !view->photo.isNull()
                 ? QCoreApplication::translate("ChartView", "Has a photo")
                 : QCoreApplication::translate("ChartView", "No photo yet");
-            if (b->years.isEmpty())
+            // What the chart shows under the name is heard too; asked each time, as the
+            // settings and the years change without the buttons being made again.
+            const QString years = view && scene->settings.lifeYears ? yearsUnder(*scene, *view) : QString();
+            if (years.isEmpty())
                 return photo;
-            // What the chart shows under the name is heard too.
             return photo + QStringLiteral("; ") + QCoreApplication::translate("LifeYearsSheet", "Life years")
-                + QStringLiteral(": ") + b->years;
+                + QStringLiteral(": ") + years;
         }
         return QString();
     }
@@ -165,23 +178,19 @@ void ChartViewAccessible::refresh() const
     if (!scene)
         return;
     QHash<PointKey, QString> captions;
-    QHash<PointKey, QString> years;
     for (const SceneView& v : scene->views) {
         if (v.kind == ViewKind::Label && !v.text.isEmpty())
             captions.insert(keyOf(v.center), v.text);
-        if (v.kind == ViewKind::Label && scene->settings.lifeYears && !v.years.isEmpty())
-            years.insert(keyOf(v.center), v.years);
     }
     // Back to front: a later button at the same place covers an earlier one, as for a click.
     QHash<PointKey, qsizetype> at;
     for (const SceneView& v : scene->views) {
         if (v.kind != ViewKind::Button)
             continue;
-        const PointKey captionAt = keyOf(v.center + QPointF(0, ChartGeometry::captionOffset));
-        const QString caption = captions.value(captionAt);
+        const QString caption = captions.value(keyOf(v.center + QPointF(0, ChartGeometry::captionOffset)));
         PhotoButton button { v.tag,
             QRectF(v.center - QPointF(v.size.width() / 2, v.size.height() / 2), v.size),
-            QCoreApplication::translate("ChartView", "Photo of %1").arg(caption), years.value(captionAt) };
+            QCoreApplication::translate("ChartView", "Photo of %1").arg(caption) };
         if (const auto it = at.constFind(keyOf(v.center)); it != at.constEnd()) {
             m_buttons[*it] = button;
         } else {

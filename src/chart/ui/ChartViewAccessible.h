@@ -27,7 +27,6 @@ public:
         qint64 tag = 0;
         QRectF rect; // in chart coordinates
         QString name;
-        QString years; // the life years the chart shows under the name; empty when it shows none
     };
     ChartView* chartView() const;
     // The photo buttons as a click finds them: the topmost one at each place.

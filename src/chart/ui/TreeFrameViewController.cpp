@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -372,20 +371,19 @@ void TreeFrameViewController::applySettings(const ChartSettings& settings)
     emit familyChanged();
 }
 
-void TreeFrameViewController::showButtonMenu(qint64 buttonTag, const QPoint& globalPos)
+void TreeFrameViewController::showButtonMenu(qint64 buttonTag, const QPoint&)
 {
     const SceneView* button = m_scene.find(ViewKind::Button, buttonTag);
     if (!button || button->person.isEmpty())
         return;
     const QString person = button->person;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("BoxMenu"));
-    menu->setAccessibleName(tr("Box menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* years = menu->addAction(tr("Life years…"));
-    years->setObjectName(QStringLiteral("LifeYearsAction"));
-    connect(years, &QAction::triggered, this, [this, person] { editLifeYears(person); });
-    menu->popup(globalPos);
+    // What a box offers, as a phone's action sheet: inside the window, so the keyboard
+    // and screen readers reach it as they reach every alert.
+    Alert menu { m_family ? m_family->nameOf(person) : QString(), QString(), {} };
+    menu.actions.append(
+        { tr("Life years…"), AlertAction::Style::Default, [this, person] { editLifeYears(person); } });
+    menu.actions.append({ tr("Cancel"), AlertAction::Style::Cancel, {} });
+    presentAlert(menu);
 }
 
 void TreeFrameViewController::editLifeYears(const QString& person)

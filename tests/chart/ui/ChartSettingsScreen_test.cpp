@@ -72,7 +72,7 @@ protected:
         }
         return nullptr;
     }
-    // Right-clicks the person's box and chooses "Life years…" in its menu.
+    // Right-clicks the person's box and chooses "Life years…" in what it offers.
     void openLifeYears(const QString& person)
     {
         const SceneView* button = nullptr;
@@ -88,16 +88,11 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
-        QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            menu = chart->findChild<QMenu*>(QStringLiteral("BoxMenu"));
-            return menu && menu->isVisible();
-        }));
-        QAction* years = menu->findChild<QAction*>(QStringLiteral("LifeYearsAction"));
-        ASSERT_NE(years, nullptr);
-        EXPECT_EQ(years->text(), QStringLiteral("Life years…"));
-        years->trigger();
-        menu->close();
+        // The box's actions come as an action sheet titled with the person's name.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.alerts().alerts().isEmpty(); }));
+        EXPECT_EQ(app.alerts().alerts().last().title, family->nameOf(person));
+        ASSERT_TRUE(app.alerts().trigger(QStringLiteral("Life years…")));
+        app.alerts().clear();
         settle();
         ASSERT_NE(yearsSheet(), nullptr);
     }

@@ -98,6 +98,20 @@ TEST(ChartViewAccessible, LifeYearsTheChartShowsAreHeardWithTheirPerson)
         ASSERT_NE(button, nullptr) << c.name;
         EXPECT_EQ(button->text(QAccessible::Description), c.description) << c.name << " shown " << c.shown;
     }
+    // One chart whose setting is turned on and off again: what is heard follows at once.
+    scene.settings.lifeYears = false;
+    ChartView view;
+    view.resize(390, 844);
+    view.setScene(&scene);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QAccessibleInterface* father = findAccessible(&view, "Photo of Vikram Rao");
+    ASSERT_NE(father, nullptr);
+    for (const bool shown : { false, true, false, true }) {
+        scene.settings.lifeYears = shown;
+        EXPECT_EQ(father->text(QAccessible::Description).contains(QStringLiteral("1941–2010")), shown)
+            << "shown " << shown;
+    }
 }
 
 TEST(ChartViewAccessible, AnotherSceneReplacesTheButtons)
