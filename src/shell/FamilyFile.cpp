@@ -505,17 +505,19 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
         entries.append(build.uncleEntry(uncles[j], [j](qsizetype k) { return PersonKey::uncle(j, k); }));
     build.family.record.finalArraySibling = entries;
     if (auto message = validateMainForm(build.family.record))
-        return invalid(*message);
+        return invalid(ValidationMessage::translated(*message));
     // The father's-siblings rules name the uncle or aunt they refuse.
     if (uncles.size() > RecordLayout::maxUncles)
-        return invalid(at(QStringLiteral("uncles"), ValidationMessage::uncleLimit));
+        return invalid(
+            at(QStringLiteral("uncles"), ValidationMessage::translated(ValidationMessage::uncleLimit)));
     for (qsizetype j = 0; j < uncles.size(); ++j) {
         if (uncles[j].children.size() > RecordLayout::maxCousins)
-            return invalid(at(QStringLiteral("uncles[%1].children").arg(j), ValidationMessage::cousinLimit));
+            return invalid(at(QStringLiteral("uncles[%1].children").arg(j),
+                ValidationMessage::translated(ValidationMessage::cousinLimit)));
     }
     for (qsizetype j = 0; j < entries.size(); ++j) {
         if (auto message = validateUncleEntry(entries[j]))
-            return invalid(at(QStringLiteral("uncles[%1]").arg(j), *message));
+            return invalid(at(QStringLiteral("uncles[%1]").arg(j), ValidationMessage::translated(*message)));
     }
 
     // The mother's side: her rules first, then the father's-siblings rules on her brothers and sisters.
@@ -526,17 +528,19 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
             build.uncleEntry(motherSiblings[j], [j](qsizetype k) { return MaternalKey::sibling(j, k); }));
     build.family.motherSide.siblings = motherEntries;
     if (auto message = validateMotherSide(build.family.record, build.family.motherSide))
-        return invalid(*message);
+        return invalid(ValidationMessage::translated(*message));
     if (motherSiblings.size() > RecordLayout::maxUncles)
-        return invalid(at(QStringLiteral("mother_siblings"), ValidationMessage::uncleLimit));
+        return invalid(at(
+            QStringLiteral("mother_siblings"), ValidationMessage::translated(ValidationMessage::uncleLimit)));
     for (qsizetype j = 0; j < motherSiblings.size(); ++j) {
         if (motherSiblings[j].children.size() > RecordLayout::maxCousins)
-            return invalid(
-                at(QStringLiteral("mother_siblings[%1].children").arg(j), ValidationMessage::cousinLimit));
+            return invalid(at(QStringLiteral("mother_siblings[%1].children").arg(j),
+                ValidationMessage::translated(ValidationMessage::cousinLimit)));
     }
     for (qsizetype j = 0; j < motherEntries.size(); ++j) {
         if (auto message = validateUncleEntry(motherEntries[j]))
-            return invalid(at(QStringLiteral("mother_siblings[%1]").arg(j), *message));
+            return invalid(
+                at(QStringLiteral("mother_siblings[%1]").arg(j), ValidationMessage::translated(*message)));
     }
     return std::move(build.family);
 }

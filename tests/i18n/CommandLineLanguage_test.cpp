@@ -2,7 +2,9 @@
 
 #include "platform/services/AppLanguage.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineLanguage,
         Case { "--lang after the command", { { "LANG", "hi_IN.UTF-8" } }, { "frobnicate", "--lang", "zh-CN" },
             "zh_CN" }),
     RowName());
+
+// The forms' own rules refuse a family file in the language the forms speak.
+TEST(CommandLineLanguageOption, AFamilyTheFormsRefuseIsRefusedInTheLanguageAskedFor)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("bad.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"self": "A", "grandfather": "G"})");
+    file.close();
+    const char* const english = "Father is required,if grand father is filled";
+    for (const QString code : { QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("en") }) {
+        QTranslator catalogue;
+        const QString expected = code == u"en" || !catalogue.load(QStringLiteral(":/i18n/kinvora_") + code)
+            ? QString::fromUtf8(english)
+            : catalogue.translate("ValidationMessage", english);
+        ASSERT_FALSE(expected.isEmpty()) << code.toStdString();
+        QProcess program;
+        program.start(QStringLiteral(KINVORA_TREE_BINARY), { "--lang", code, "scene", file.fileName() });
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 2) << code.toStdString();
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.contains(expected)) << code.toStdString() << ": " << err.toStdString();
+        if (code != u"en")
+            EXPECT_FALSE(err.contains(QString::fromUtf8(english)))
+                << code.toStdString() << ": " << err.toStdString();
+    }
+}
 
 TEST(CommandLineLanguageOption, AnUnknownCodeIsRefusedWithTheCodesItKnows)
 {
