@@ -2067,6 +2067,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>Hintergrundfarbe</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

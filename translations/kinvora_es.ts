@@ -2067,6 +2067,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>Color de fondo</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vista previa</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

@@ -2067,6 +2067,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>Fond</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>Couleur de fond</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Aperçu</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

@@ -2064,6 +2064,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>ביטול</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>רקע</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>צבע רקע</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>תצוגה מקדימה</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

@@ -2064,6 +2064,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>रद्द करें</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>पृष्ठभूमि</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>पृष्ठभूमि रंग</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>पूर्वावलोकन</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

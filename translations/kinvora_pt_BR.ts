@@ -2066,6 +2066,18 @@ The family menu's entry that opens the list of languages</extracomment>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>Background</source>
+            <translation>Fundo</translation>
+        </message>
+        <message>
+            <source>BG Color</source>
+            <translation>Cor de fundo</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Visualizar</translation>
+        </message>
     </context>
     <context>
         <name>ValidationMessage</name>

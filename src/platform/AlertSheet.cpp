@@ -57,8 +57,9 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
     // A message may carry a link or a path the user wants to copy.
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    message->setVisible(!alert.message.isEmpty());
+
+    QList<QPushButton*> actionButtons;
     for (const AlertAction& action : alert.actions) {
         auto* button = new QPushButton(action.title, card);
         button->setMinimumHeight(Theme::touchTarget);
@@ -70,7 +71,7 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
                                         "QPushButton:pressed { background: @pressed; border-radius: 8px; }"))
                 .arg(color.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { choose(action); });
-        buttons->addWidget(button);
+        actionButtons.append(button);
         if (!m_firstButton)
             m_firstButton = button;
     }
@@ -79,7 +80,22 @@ AlertSheet::AlertSheet(QWidget* window, const Alert& alert)
     // text gets the height it needs at that width (else long messages are cut off).
     const int textWidth = card->maximumWidth() - 40;
     title->setMinimumHeight(title->heightForWidth(textWidth));
-    message->setMinimumHeight(message->heightForWidth(textWidth));
+    if (!alert.message.isEmpty())
+        message->setMinimumHeight(message->heightForWidth(textWidth));
+
+    // Side by side while the actions' words fit the card's width; one under another
+    // when they do not (longer words, another language), so no action is cut.
+    constexpr int buttonSpacing = 8;
+    int buttonsWidth = -buttonSpacing;
+    for (QPushButton* button : std::as_const(actionButtons)) {
+        button->ensurePolished();
+        buttonsWidth += button->sizeHint().width() + buttonSpacing;
+    }
+    QBoxLayout* buttons = buttonsWidth <= textWidth ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                                    : static_cast<QBoxLayout*>(new QVBoxLayout);
+    buttons->setSpacing(buttonSpacing);
+    for (QPushButton* button : std::as_const(actionButtons))
+        buttons->addWidget(button);
 
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(20, 20, 20, 8);

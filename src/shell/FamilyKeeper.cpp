@@ -127,7 +127,12 @@ FamilyKeeper::Written FamilyKeeper::write(const QString& id)
 
 void FamilyKeeper::finished(const Written& written)
 {
-    const auto& [id, name, changed, result, failed] = written;
+    // Plain references, not a structured binding: a lambda below captures the id.
+    const QString& id = written.id;
+    const QString& name = written.name;
+    const QDateTime& changed = written.changed;
+    const Result<void>& result = written.result;
+    const std::optional<Pending>& failed = written.failed;
     --m_running;
     if (result) {
         m_failing = false;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
@@ -53,8 +54,9 @@ TreeFrameViewController::TreeFrameViewController(QWidget* parent)
     , colorArray(BackgroundCatalog::colorPalette())
     , backgroundArrayT(BackgroundCatalog::thumbnailNames())
     , backgroundArray(BackgroundCatalog::pictureNames())
-    , OptionArr { QStringLiteral("Background"), QStringLiteral("BG Color"), QStringLiteral("Preview"),
-        tr("Chart settings") }
+    // Translated when each row is drawn, so a change of language shows at once.
+    , OptionArr { QStringLiteral(QT_TR_NOOP("Background")), QStringLiteral(QT_TR_NOOP("BG Color")),
+        QStringLiteral(QT_TR_NOOP("Preview")), QStringLiteral(QT_TR_NOOP("Chart settings")) }
 {
     setObjectName(QStringLiteral("TreeFrameViewController"));
 }
@@ -180,7 +182,15 @@ void TreeFrameViewController::layoutOverlays()
 {
     if (m_hidetable) {
         const int height = static_cast<int>(OptionArr.size()) * menuRowHeight + 4;
-        m_hidetable->setGeometry(width() - menuWidth - overlayMargin, overlayMargin, menuWidth, height);
+        // As wide as its longest row needs (another language's words may be longer),
+        // never wider than the window.
+        const QFontMetrics metrics(Theme::fieldFont());
+        int widest = menuWidth;
+        for (const QString& row : OptionArr)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(tr(row.toUtf8().constData())) + 2 * Theme::sideMargin + 8);
+        const int shown = std::min(widest, width() - 2 * overlayMargin);
+        m_hidetable->setGeometry(width() - shown - overlayMargin, overlayMargin, shown, height);
         m_hidetable->raise();
     }
     if (m_collectionView) {
@@ -304,7 +314,7 @@ int TreeFrameViewController::numberOfRowsInSection(TableView*, int)
 TableViewCell* TreeFrameViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
     auto* cell = static_cast<custom*>(m_hidetable->dequeueReusableCell(custom::reuseIdentifier, indexPath));
-    const QString text = OptionArr.value(indexPath.row);
+    const QString text = tr(OptionArr.value(indexPath.row).toUtf8().constData());
     cell->textLabel->setStyleSheet(QStringLiteral("color: white;"));
     cell->textLabel->setText(text);
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);

@@ -8,6 +8,7 @@
 #include "support/AppHarness.h"
 
 #include "chart/ui/ChartSheets.h"
+#include "chart/ui/ChartView.h"
 #include "chart/ui/TreeFrameViewController.h"
 #include "core/ChartCapture.h"
 #include "core/FamilyRecord.h"
@@ -90,8 +91,14 @@ inline void walk(const Visit& visit)
     auto* chart = qobject_cast<TreeFrameViewController*>(app.navigation()->topViewController());
     if (!chart)
         return;
+    // The chart slides in; its texts are measured where it comes to rest.
+    (void)QTest::qWaitFor([chart] { return !chart->chartView()->visibleRegion().isEmpty(); }, 5000);
+    settle();
     visit(QStringLiteral("chart"), app);
     chart->didTapOption();
+    settle();
+    // The menu's rows are laid out once it shows.
+    (void)QTest::qWaitFor([chart] { return chart->Hidetable()->isVisible(); }, 5000);
     settle();
     visit(QStringLiteral("chart options"), app);
     chart->didTapOption();
