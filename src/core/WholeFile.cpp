@@ -32,35 +32,17 @@ Target targetKind(const QString& path)
     return Target::Other;
 }
 
-// The file's own error (the system's words for a full disk or a size limit) says
-// more than a producer's. A write that stored only part of its bytes leaves no
-// reason ("Unknown error"); writing the rest again fails at once and keeps the
-// system's, and errno holds it when Qt has none.
-QString causeOf(QFileDevice& file, QString cause)
-{
-    if (file.error() != QFileDevice::NoError) {
-        errno = 0;
-        if (file.isOpen())
-            file.flush();
-        cause = file.errorString();
-    }
-    const int code = errno;
-    if (code != 0 && (cause.isEmpty() || cause == QLatin1String("Unknown error")))
-        cause = QString::fromLocal8Bit(std::strerror(code));
-    return cause;
-}
-
 // Runs the producer and makes sure every byte it wrote reached the file: the last
 // ones are still buffered, and a failure to store them shows only on the flush.
 Result<void> produceInto(QFileDevice& file, const WholeFile::Producer& produce)
 {
     errno = 0;
     if (auto produced = produce(file); !produced)
-        return Failure(causeOf(file, produced.error()));
+        return Failure(WholeFile::causeOf(file, produced.error()));
     const qint64 written = file.pos();
     errno = 0;
     if (file.error() != QFileDevice::NoError || !file.flush())
-        return Failure(causeOf(file, file.errorString()));
+        return Failure(WholeFile::causeOf(file, file.errorString()));
     if (file.isSequential())
         return {};
     if (file.size() != written)
@@ -73,13 +55,31 @@ Result<void> streamInto(const QString& path, const WholeFile::Producer& produce)
     QFile stream(path);
     errno = 0;
     if (!stream.open(QIODevice::WriteOnly))
-        return Failure(causeOf(stream, stream.errorString()));
+        return Failure(WholeFile::causeOf(stream, stream.errorString()));
     return produceInto(stream, produce);
 }
 
 } // namespace
 
 namespace WholeFile {
+
+// A write that stored only part of its bytes leaves no reason ("Unknown error");
+// writing the rest again fails at once and keeps the system's, and errno holds it
+// when Qt has none.
+QString causeOf(QIODevice& device, QString cause)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (file && file->error() != QFileDevice::NoError) {
+        errno = 0;
+        if (file->isOpen())
+            file->flush();
+        cause = file->errorString();
+    }
+    const int code = errno;
+    if (code != 0 && (cause.isEmpty() || cause == QLatin1String("Unknown error")))
+        cause = QString::fromLocal8Bit(std::strerror(code));
+    return cause;
+}
 
 Result<void> store(const QString& path, const Producer& produce)
 {
@@ -95,7 +95,7 @@ Result<void> store(const QString& path, const Producer& produce)
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return Failure(causeOf(file, file.errorString()));
+        return Failure(WholeFile::causeOf(file, file.errorString()));
     if (auto produced = produceInto(file, produce); !produced) {
         file.cancelWriting();
         return produced;
@@ -122,7 +122,7 @@ Result<QString> storeNew(
     QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".kinvora-XXXXXX")));
     errno = 0;
     if (!file.open())
-        return Failure(causeOf(file, file.errorString()));
+        return Failure(WholeFile::causeOf(file, file.errorString()));
     if (auto produced = produceInto(file, produce); !produced)
         return Failure(produced.error());
     for (int attempt = 0; attempt < 100; ++attempt) {

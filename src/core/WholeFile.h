@@ -31,6 +31,11 @@ Result<void> store(const QString& path, const QByteArray& bytes);
 Result<QString> storeNew(
     const QString& folder, const std::function<QString()>& nextName, const Producer& produce);
 
+// Why a write into `device` failed, when the writer gave `cause`: a file's own error
+// (the system's words for a full disk or a size limit) says more than a producer's.
+// For a device written outside `store` (one the caller opened) as for the files here.
+QString causeOf(QIODevice& device, QString cause);
+
 // `store` with the message shown to the user: "Could not write <name>: <cause>". A
 // failure names the file by `shownName` when given (a file of the app's own needs
 // no folder to be told), else by its path.

@@ -16,18 +16,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ExportExecutor", text);
 }
 
-// A file's own error (the system's words for a full disk or a size limit) says more
-// than the exporter's. A write that stored only part of its bytes leaves no reason
-// ("Unknown error"); writing the rest again fails at once and keeps the system's.
-QString causeOf(QIODevice* device, const QString& exporterError)
-{
-    auto* file = qobject_cast<QFileDevice*>(device);
-    if (!file || file->error() == QFileDevice::NoError)
-        return exporterError;
-    file->flush();
-    return file->errorString();
-}
-
 // Any exporter's bytes go through the one file writer, so every file is checked and
 // put in place whole (or streamed into a pipe or a device named as the output).
 Result<QImage> writeFileWith(const QString& fileName, const std::function<Result<void>(QIODevice*)>& exporter)
@@ -50,9 +38,9 @@ Result<QImage> writeDevice(const ExportJob& job)
     if (auto written
         = SceneExporter::exportTo(job.device, job.format, *job.scene, job.scale, job.withBackground);
         !written)
-        return Failure(causeOf(job.device, written.error()));
+        return Failure(WholeFile::causeOf(*job.device, written.error()));
     if (auto* file = qobject_cast<QFileDevice*>(job.device); file && !file->flush())
-        return Failure(causeOf(file, file->errorString()));
+        return Failure(WholeFile::causeOf(*file, file->errorString()));
     return QImage();
 }
 
@@ -89,7 +77,7 @@ Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout)
     if (!job.device)
         return Failure(tr("The export has no file or device to write to."));
     if (auto written = exporter(job.device); !written)
-        return Failure(causeOf(job.device, written.error()));
+        return Failure(WholeFile::causeOf(*job.device, written.error()));
     return {};
 }
 
