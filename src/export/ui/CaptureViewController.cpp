@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -244,9 +243,8 @@ void CaptureViewController::drawScreenImage(QObject* context, std::function<void
     const ChartCapture shown = capture();
     const QSizeF rootSize = size();
     const QRectF chartFrame = captureImage ? QRectF(captureImage->geometry()) : QRectF(rect());
-    answerLater(QtConcurrent::run([shown, rootSize, chartFrame] {
-        return PreviewScreenImage::render(shown, rootSize, chartFrame);
-    }),
+    runLater(
+        [shown, rootSize, chartFrame] { return PreviewScreenImage::render(shown, rootSize, chartFrame); },
         context, std::move(done));
 }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -101,39 +100,40 @@ QString DesktopPhotoLibrary::freeFileName(const QString& folder, const QDateTime
 void DesktopPhotoLibrary::requestAuthorization(QObject* context, AuthorizationHandler handler)
 {
     const QString folder = picturesFolder();
-    answerLater(QtConcurrent::run(&m_queue,
-                    [this, folder] {
-                        const AuthorizationStatus status = canWriteFolder(folder)
-                            ? AuthorizationStatus::Authorized
-                            : AuthorizationStatus::Denied;
-                        m_status = status;
-                        return status;
-                    }),
+    runLater(
+        &m_queue,
+        [this, folder] {
+            const AuthorizationStatus status
+                = canWriteFolder(folder) ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
+            m_status = status;
+            return status;
+        },
         context, std::move(handler));
 }
 
 void DesktopPhotoLibrary::fetchAlbums(const QString& title, QObject* context, AlbumsHandler handler)
 {
     const QString folder = picturesFolder();
-    answerLater(QtConcurrent::run(&m_queue, [folder, title] { return albumsTitled(folder, title); }), context,
-        std::move(handler));
+    runLater(
+        &m_queue, [folder, title] { return albumsTitled(folder, title); }, context, std::move(handler));
 }
 
 void DesktopPhotoLibrary::createAlbum(const QString& title, QObject* context, OutcomeHandler handler)
 {
     const QString folder = picturesFolder();
-    answerLater(QtConcurrent::run(&m_queue,
-                    [folder, title]() -> PhotoLibraryOutcome {
-                        // An album of that title that exists already is the album: never a second one.
-                        if (title.isEmpty() || title.contains(u'/') || title == QLatin1String(".")
-                            || title == QLatin1String(".."))
-                            return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
-                                tr("\"%1\" is not an album title.").arg(title) });
-                        if (!QDir().mkpath(folder + u'/' + title))
-                            return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
-                                tr("Could not create the folder \"%1\" in %2.").arg(title, folder) });
-                        return PhotoLibraryOutcome();
-                    }),
+    runLater(
+        &m_queue,
+        [folder, title]() -> PhotoLibraryOutcome {
+            // An album of that title that exists already is the album: never a second one.
+            if (title.isEmpty() || title.contains(u'/') || title == QLatin1String(".")
+                || title == QLatin1String(".."))
+                return Failure(PhotoLibraryError {
+                    PhotoLibraryError::Kind::Failed, tr("\"%1\" is not an album title.").arg(title) });
+            if (!QDir().mkpath(folder + u'/' + title))
+                return Failure(PhotoLibraryError { PhotoLibraryError::Kind::Failed,
+                    tr("Could not create the folder \"%1\" in %2.").arg(title, folder) });
+            return PhotoLibraryOutcome();
+        },
         context, std::move(handler));
 }
 
@@ -141,6 +141,6 @@ void DesktopPhotoLibrary::addImage(
     const PhotoAlbum& album, const QImage& image, QObject* context, OutcomeHandler handler)
 {
     const QString folder = album.identifier;
-    answerLater(QtConcurrent::run(&m_queue, [folder, image] { return writeNewPicture(folder, image); }),
-        context, std::move(handler));
+    runLater(
+        &m_queue, [folder, image] { return writeNewPicture(folder, image); }, context, std::move(handler));
 }
