@@ -184,11 +184,13 @@ void TreeFrameViewController::layoutOverlays()
         const int height = static_cast<int>(OptionArr.size()) * menuRowHeight + 4;
         // As wide as its longest row needs (another language's words may be longer),
         // never wider than the window.
+        // (4 points to spare, so the text never touches the menu's edge).
         const QFontMetrics metrics(Theme::fieldFont());
         int widest = menuWidth;
-        for (const QString& row : OptionArr)
-            widest = std::max(
-                widest, metrics.horizontalAdvance(tr(row.toUtf8().constData())) + 2 * Theme::sideMargin + 8);
+        for (int row = 0; row < OptionArr.size(); ++row)
+            widest = std::max(widest,
+                metrics.horizontalAdvance(optionTitle(row)) + custom::leadingInset + custom::trailingInset
+                    + 4);
         const int shown = std::min(widest, width() - 2 * overlayMargin);
         m_hidetable->setGeometry(width() - shown - overlayMargin, overlayMargin, shown, height);
         m_hidetable->raise();
@@ -306,6 +308,11 @@ void TreeFrameViewController::buttonPressed(qint64 tag)
         m_photoImport->buttonPressed(tag);
 }
 
+QString TreeFrameViewController::optionTitle(int row) const
+{
+    return tr(OptionArr.value(row).toUtf8().constData());
+}
+
 int TreeFrameViewController::numberOfRowsInSection(TableView*, int)
 {
     return static_cast<int>(OptionArr.size());
@@ -314,7 +321,7 @@ int TreeFrameViewController::numberOfRowsInSection(TableView*, int)
 TableViewCell* TreeFrameViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
     auto* cell = static_cast<custom*>(m_hidetable->dequeueReusableCell(custom::reuseIdentifier, indexPath));
-    const QString text = tr(OptionArr.value(indexPath.row).toUtf8().constData());
+    const QString text = optionTitle(indexPath.row);
     cell->textLabel->setStyleSheet(QStringLiteral("color: white;"));
     cell->textLabel->setText(text);
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);

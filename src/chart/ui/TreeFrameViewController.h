@@ -46,6 +46,8 @@ public:
     const QStringList backgroundArrayT;
     const QStringList backgroundArray;
     const QStringList OptionArr;
+    // An Options row's text in the language shown now.
+    QString optionTitle(int row) const;
     QString selectimageName = BackgroundCatalog::initialChoice;
     qint64 selectIndex = 0; // the strip's mode: 0 pictures, otherwise colours
 

@@ -18,5 +18,5 @@ void custom::resizeEvent(QResizeEvent* event)
     TableViewCell::resizeEvent(event);
     // The label fills the row but for the margins; set here so a cell made while
     // its table was hidden is laid out the moment it gets its size.
-    textLabel->setGeometry(rect().adjusted(Theme::sideMargin + 4, 0, -Theme::sideMargin, 0));
+    textLabel->setGeometry(rect().adjusted(leadingInset, 0, -trailingInset, 0));
 }
