@@ -4,6 +4,7 @@
 #include "gedcom/GedcomPeople.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
+#include "support/GedcomReadBack.h"
 
 #include "core/PersonKey.h"
 #include "shell/FamilyFile.h"
@@ -20,13 +21,6 @@
 namespace {
 
 using K = FamilyRecord;
-
-GedcomData readBack(const QByteArray& gedcom)
-{
-    GedcomReadResult read = GedcomReader::parse(gedcom);
-    EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
-    return read.valueOr(GedcomData());
-}
 
 // Asha (I1) with her parents, a brother, her father's sister with a child, and her mother's mother.
 const QByteArray royal = R"(0 HEAD

@@ -3,6 +3,7 @@
 #include "gedcom/GedcomFamilyMapper.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
+#include "support/GedcomReadBack.h"
 
 #include "core/PersonKey.h"
 #include "entry/FamilyValidation.h"
@@ -13,13 +14,6 @@
 namespace {
 
 using K = FamilyRecord;
-
-GedcomData readBack(const QByteArray& gedcom)
-{
-    GedcomReadResult read = GedcomReader::parse(gedcom);
-    EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
-    return read.valueOr(GedcomData());
-}
 
 GedcomImport import(const QByteArray& body)
 {

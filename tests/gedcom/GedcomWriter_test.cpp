@@ -2,6 +2,7 @@
 #include "gedcom/GedcomNames.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomWriter.h"
+#include "support/GedcomReadBack.h"
 
 #include "core/PersonKey.h"
 #include "entry/FamilyValidation.h"
@@ -14,13 +15,6 @@
 namespace {
 
 using K = FamilyRecord;
-
-GedcomData readBack(const QByteArray& gedcom)
-{
-    GedcomReadResult read = GedcomReader::parse(gedcom);
-    EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
-    return read.valueOr(GedcomData());
-}
 
 FamilyRecord example()
 {
