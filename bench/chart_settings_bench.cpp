@@ -5,6 +5,7 @@
 #include "chart/ChartBuilder.h"
 #include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
+#include "support/BenchFamilies.h"
 
 #include <QBuffer>
 
@@ -23,21 +24,6 @@ QString fields(int n)
         .arg(1850 + n)
         .arg(1920 + n);
 }
-
-// The largest family the forms allow, as bench/data/largest_family.json holds it: 2 parents,
-// 2 grandparents, 6 brothers and sisters, married with 5 children, and 4 uncles and aunts,
-// all married, with 4 cousins each.
-const QByteArray largestFamily = R"({
-  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
-  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
-  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
-  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
-  "uncles": [
-    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
-    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
-    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
-    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}]
-})";
 
 // The same family with long names and everyone's years.
 QByteArray longNamedFamily()
@@ -69,7 +55,7 @@ QByteArray longNamedFamily()
 void BM_RenderLargestFamily(benchmark::State& state)
 {
     const FamilyFileResult family
-        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamily, QDir());
+        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamilyFile, QDir());
     if (!family) {
         state.SkipWithError(family.error().message.toStdString().c_str());
         return;
@@ -102,7 +88,7 @@ BENCHMARK(BM_RenderLargestFamily)
 void BM_PaintLargestFamily(benchmark::State& state)
 {
     const FamilyFileResult family
-        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamily, QDir());
+        = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamilyFile, QDir());
     ChartScene scene = buildChart(family->chartInput());
     family->putLifeYearsInto(scene);
     scene.settings = ChartSettings { state.range(1) != 0, state.range(2) != 0, true };

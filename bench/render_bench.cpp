@@ -5,6 +5,7 @@
 #include "export/PngEncoder.h"
 #include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
+#include "support/BenchFamilies.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -14,23 +15,9 @@
 
 namespace {
 
-// 2 parents, 2 grandparents, 6 brothers and sisters, married with 5 children, and
-// 4 uncles and aunts, all married, with 4 cousins each.
-const QByteArray largestFamily = R"({
-  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
-  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
-  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
-  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
-  "uncles": [
-    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
-    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
-    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
-    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}]
-})";
-
 ChartScene largestScene(const QString& background = QStringLiteral("90A4AE"))
 {
-    FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
+    FamilyFileResult result = FamilyFileReader::parse(largestFamilyFile, QDir());
     ChartInput input = result->chartInput();
     input.selectimageName = background;
     return buildChart(input);
@@ -165,7 +152,7 @@ BENCHMARK(BM_ExportLargestFamilyPng)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 void BM_RenderLargestFamilyToPng(benchmark::State& state)
 {
     for (auto _ : state) {
-        FamilyFileResult result = FamilyFileReader::parse(largestFamily, QDir());
+        FamilyFileResult result = FamilyFileReader::parse(largestFamilyFile, QDir());
         const ChartScene scene = buildChart(result->chartInput());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

@@ -36,3 +36,15 @@ FamilyRecord largestFamily()
     }
     return record;
 }
+
+const QByteArray largestFamilyFile = R"({
+  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
+  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
+  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
+  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
+  "uncles": [
+    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
+    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
+    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
+    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}]
+})";
