@@ -18,29 +18,35 @@ double ChartCapture::scaleFor(const QSizeF& contentSize)
     return scale;
 }
 
-ChartCapture ChartCapture::take(const ChartScene& scene, const QString& background)
+QImage ChartCapture::draw(const ChartScene& scene, double scale)
 {
-    ChartCapture capture;
-    capture.imageName = background;
     const QSizeF content = scene.scrollContentSize;
-    capture.scale = scaleFor(content);
-    if (capture.scale <= 0)
-        return capture;
-    const QSize size(std::max(1, qFloor(content.width() * capture.scale)),
-        std::max(1, qFloor(content.height() * capture.scale)));
+    if (scale <= 0 || content.isEmpty())
+        return {};
+    const QSize size(
+        std::max(1, qFloor(content.width() * scale)), std::max(1, qFloor(content.height() * scale)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return capture;
+        return {};
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(capture.scale, capture.scale);
+    painter.scale(scale, scale);
     // The content's origin is the scroll view's frame origin in chart coordinates.
     painter.translate(-scene.frame.normalized().topLeft());
     ScenePainter::paintScene(painter, scene);
     painter.end();
-    capture.imageC = image;
-    capture.scene = std::make_shared<const ChartScene>(scene);
+    return image;
+}
+
+ChartCapture ChartCapture::take(const ChartScene& scene, const QString& background)
+{
+    ChartCapture capture;
+    capture.imageName = background;
+    capture.scale = scaleFor(scene.scrollContentSize);
+    capture.imageC = draw(scene, capture.scale);
+    if (!capture.imageC.isNull())
+        capture.scene = std::make_shared<const ChartScene>(scene);
     return capture;
 }

@@ -26,6 +26,9 @@ struct ChartCapture {
 
     // The scale a content of this size is captured at.
     static double scaleFor(const QSizeF& contentSize);
+    // The whole content of the scroll view, from its origin, without the background,
+    // at `scale`; null when there is no room for it.
+    static QImage draw(const ChartScene& scene, double scale);
     // The whole content of the scroll view, from its origin, without the background;
     // no capture (nullopt-like: a null imageC) for an empty content size.
     static ChartCapture take(const ChartScene& scene, const QString& background);

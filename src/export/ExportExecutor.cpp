@@ -1,7 +1,9 @@
 #include "export/ExportExecutor.h"
 
+#include "core/ChartCapture.h"
 #include "core/WholeFile.h"
 #include "export/PagedPdf.h"
+#include "export/PreviewScreenImage.h"
 #include "export/SceneExporter.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,28 @@ Result<QImage> writeFile(const ExportJob& job)
     });
 }
 
+Result<QImage> drawImage(const ExportJob& job)
+{
+    QImage image;
+    switch (job.subject) {
+    case ExportJob::Subject::Chart:
+        return SceneExporter::renderImage(*job.scene, job.scale, job.withBackground);
+    case ExportJob::Subject::Capture:
+        if (job.scale <= 0)
+            return Failure(tr("There is no chart to export."));
+        image = ChartCapture::draw(*job.scene, job.scale);
+        break;
+    case ExportJob::Subject::PreviewScreen:
+        if (!job.screen)
+            return Failure(tr("There is no screen to draw the chart on."));
+        image = PreviewScreenImage::render(*job.screen, job.scene.get(), job.screen->captured, job.scale);
+        break;
+    }
+    if (image.isNull())
+        return Failure(tr("There is not enough memory to draw the picture."));
+    return image;
+}
+
 Result<QImage> writeDevice(const ExportJob& job)
 {
     if (auto written
@@ -50,10 +74,13 @@ namespace ExportExecutor {
 
 Result<QImage> run(const ExportJob& job)
 {
-    if (!job.scene)
+    // A preview screen without its scene shows the captured picture itself.
+    const bool drawsCapturedPicture
+        = job.subject == ExportJob::Subject::PreviewScreen && job.screen && !job.screen->captured.isNull();
+    if (!job.scene && !drawsCapturedPicture)
         return Failure(tr("There is no chart to export."));
     if (job.format == ExportFormat::Image)
-        return SceneExporter::renderImage(*job.scene, job.scale, job.withBackground);
+        return drawImage(job);
     if (!job.fileName.isEmpty())
         return writeFile(job);
     if (job.device)

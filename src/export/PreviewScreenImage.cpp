@@ -28,8 +28,16 @@ QSizeF shownSize(const ChartCapture& capture)
 
 QImage render(const ChartCapture& capture, const QSizeF& rootSize, const QRectF& chartFrame, double scale)
 {
-    const QSize pixels(
-        int(std::ceil(rootSize.width() * scale - 1e-9)), int(std::ceil(rootSize.height() * scale - 1e-9)));
+    return render(
+        ExportJob::Screen { rootSize, chartFrame, shownSize(capture), capture.imageName, capture.imageC },
+        capture.scene.get(), capture.imageC, capture.scale, scale);
+}
+
+QImage render(const ExportJob::Screen& screen, const ChartScene* scene, const QImage& captured,
+    double captureScale, double scale)
+{
+    const QSize pixels(int(std::ceil(screen.root.width() * scale - 1e-9)),
+        int(std::ceil(screen.root.height() * scale - 1e-9)));
     if (pixels.isEmpty())
         return {};
     // Opaque, as the screen is: every background fills it.
@@ -40,24 +48,23 @@ QImage render(const ChartCapture& capture, const QSizeF& rootSize, const QRectF&
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
-    ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), rootSize), capture.imageName);
+    ScenePainter::paintBackground(painter, QRectF(QPointF(0, 0), screen.root), screen.background);
 
-    const QSizeF shown = shownSize(capture);
-    const QRectF fit = aspectFitRect(shown, chartFrame);
+    const QRectF fit = aspectFitRect(screen.shown, screen.chartFrame);
     if (fit.isEmpty())
         return image;
     painter.setClipRect(fit);
-    if (capture.scene) {
+    if (scene) {
         // The captured image shows the chart area from its top left corner at
-        // capture.scale pixels a point; the same mapping, applied to the scene.
-        const QRectF area = SceneExporter::chartArea(*capture.scene);
-        const double pointsPerChartPoint = fit.width() / shown.width() * capture.scale;
+        // captureScale pixels a point; the same mapping, applied to the scene.
+        const QRectF area = SceneExporter::chartArea(*scene);
+        const double pointsPerChartPoint = fit.width() / screen.shown.width() * captureScale;
         painter.translate(fit.topLeft());
         painter.scale(pointsPerChartPoint, pointsPerChartPoint);
         painter.translate(-area.topLeft());
-        ScenePainter::paintScene(painter, *capture.scene, area);
+        ScenePainter::paintScene(painter, *scene, area);
     } else {
-        painter.drawImage(fit, capture.imageC);
+        painter.drawImage(fit, captured);
     }
     painter.end();
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChartCapture.h"
+#include "export/ExportJob.h"
 
 #include <QImage>
 #include <QRectF>
@@ -28,5 +29,11 @@ QSizeF shownSize(const ChartCapture& capture);
 // Null when the picture would not fit in memory.
 QImage render(const ChartCapture& capture, const QSizeF& rootSize, const QRectF& chartFrame,
     double scale = screenScale);
+
+// The same from its parts: the captured chart drawn again from `scene` at the
+// mapping its capture (`captured`, taken at `captureScale`) had; without a scene,
+// the captured picture itself.
+QImage render(const ExportJob::Screen& screen, const ChartScene* scene, const QImage& captured,
+    double captureScale, double scale = screenScale);
 
 } // namespace PreviewScreenImage

@@ -8,6 +8,7 @@
 #include "core/AssetImages.h"
 #include "core/BackgroundCatalog.h"
 #include "core/ColorNames.h"
+#include "export/ExportRunner.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/Theme.h"
@@ -426,12 +427,25 @@ void TreeFrameViewController::setLifeDates(const QString& person, const LifeDate
 
 void TreeFrameViewController::capture()
 {
-    // The chart alone, from the content's origin; the scroll position, the frame and
-    // the picture behind the chart are left as they are.
-    ChartCapture capture = ChartCapture::take(m_scene, selectimageName);
-    if (capture.imageC.isNull())
+    // The chart alone, from the content's origin, drawn off the window's thread; the
+    // scroll position, the frame and the picture behind the chart are left as they are.
+    if (m_capturing)
+        return;
+    ExportJob job = ExportJob::toCapture(std::make_shared<const ChartScene>(m_scene));
+    if (job.scale <= 0)
         return; // nothing to capture: an empty chart has no preview
-    emit previewRequested(capture);
+    m_capturing = true;
+    const QString background = selectimageName;
+    const std::shared_ptr<const ChartScene> scene = job.scene;
+    const double scale = job.scale;
+    ExportRunner::start(std::move(job), this, [this, background, scene, scale](const Result<QImage>& drawn) {
+        m_capturing = false;
+        if (!drawn) {
+            presentAlert(tr("Cannot Preview"), drawn.error(), tr("OK"));
+            return;
+        }
+        emit previewRequested(ChartCapture { *drawn, background, scene, scale });
+    });
 }
 
 int TreeFrameViewController::numberOfItemsInSection(CollectionView*, int)

@@ -122,4 +122,6 @@ private:
     QPointer<CollectionView> m_collectionView;
     QColor m_rootColor;
     PhotoImport* m_photoImport = nullptr;
+    // A capture is being drawn: a second Preview waits for it rather than drawing twice.
+    bool m_capturing = false;
 };

@@ -2,14 +2,13 @@
 #include "core/AssetImages.h"
 #include "core/BackgroundCatalog.h"
 #include "export/CustomPhotoAlbum.h"
-#include "export/PreviewScreenImage.h"
+#include "export/ExportRunner.h"
 #include "export/ui/ChartPrinter.h"
 #include "export/ui/TableViewCellOption.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/ShareSheet.h"
 #include "platform/Theme.h"
-#include "platform/services/LaterAnswer.h"
 #include "platform/services/UrlOpener.h"
 
 #include <QAction>
@@ -240,12 +239,9 @@ void CaptureViewController::drawScreenImage(QObject* context, std::function<void
 {
     // The picture is drawn from the chart and the background, never from the
     // widgets, so neither the back button nor the list can appear in it.
-    const ChartCapture shown = capture();
-    const QSizeF rootSize = size();
     const QRectF chartFrame = captureImage ? QRectF(captureImage->geometry()) : QRectF(rect());
-    runLater(
-        [shown, rootSize, chartFrame] { return PreviewScreenImage::render(shown, rootSize, chartFrame); },
-        context, std::move(done));
+    ExportRunner::start(ExportJob::toPreviewScreen(capture(), size(), chartFrame), context,
+        [done = std::move(done)](const Result<QImage>& drawn) { done(drawn.valueOr(QImage())); });
 }
 
 void CaptureViewController::save()

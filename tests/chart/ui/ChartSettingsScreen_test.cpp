@@ -151,6 +151,7 @@ TEST_F(ChartSettingsScreen, ThePreviewsPictureFollowsTheSettingsAndTheScreenKeep
     chart->applySettings({ true, true, false });
     ASSERT_TRUE(press(QStringLiteral("Options")));
     ASSERT_TRUE(press(QStringLiteral("Preview")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !captures.isEmpty(); }));
     ASSERT_EQ(captures.size(), 1);
     EXPECT_EQ(captures.first().scene->settings, (ChartSettings { true, true, false }));
     const SceneView* fatherCaption = nullptr;

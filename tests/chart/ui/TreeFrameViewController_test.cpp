@@ -212,6 +212,7 @@ TEST_F(ChartOptions, PreviewCapturesTheWholeChartAloneAndLeavesTheScreenAsItWas)
 
     QSignalSpy preview(chart, &TreeFrameViewController::previewRequested);
     ASSERT_TRUE(press("Preview"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isEmpty(); })) << "the capture is drawn off the window";
     ASSERT_EQ(preview.count(), 1);
     const auto capture = preview.first().first().value<ChartCapture>();
     const QSizeF content = chart->scene().scrollContentSize;
@@ -235,8 +236,24 @@ TEST_F(ChartOptions, PreviewBeforeAnyPickHandsOnTheInitialColour)
     QSignalSpy preview(chart, &TreeFrameViewController::previewRequested);
     ASSERT_TRUE(press("Options"));
     ASSERT_TRUE(press("Preview"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isEmpty(); })) << "the capture is drawn off the window";
     ASSERT_EQ(preview.count(), 1);
     EXPECT_EQ(preview.first().first().value<ChartCapture>().imageName, "90A4AE");
+}
+
+TEST_F(ChartOptions, APreviewChosenAgainWhileTheCaptureIsDrawnShowsOnePreviewAndTheNextChoiceAnother)
+{
+    QSignalSpy preview(chart, &TreeFrameViewController::previewRequested);
+    const IndexPath previewRow { 0, 2 };
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), previewRow);
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), previewRow);
+    EXPECT_EQ(preview.count(), 0) << "the capture is drawn off the window's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isEmpty(); }));
+    settle();
+    EXPECT_EQ(preview.count(), 1) << "one preview for a double choice";
+
+    chart->didSelectRowAtIndexPath(chart->Hidetable(), previewRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.count() == 2; })) << "a later choice captures again";
 }
 
 TEST_F(ChartOptions, LeavingTheScreenResetsTheModelButKeepsTheChartAndItsStyle)
