@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileDevice>
+#include <QPainter>
 
 #include <functional>
 
@@ -79,6 +80,11 @@ Result<QImage> run(const ExportJob& job)
         = job.subject == ExportJob::Subject::PreviewScreen && job.screen && !job.screen->captured.isNull();
     if (!job.scene && !drawsCapturedPicture)
         return Failure(tr("There is no chart to export."));
+    if (job.pages) {
+        if (auto written = runPaged(job, *job.pages); !written)
+            return Failure(written.error());
+        return QImage();
+    }
     if (job.format == ExportFormat::Image)
         return drawImage(job);
     if (!job.fileName.isEmpty())
@@ -105,6 +111,22 @@ Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout)
         return Failure(tr("The export has no file or device to write to."));
     if (auto written = exporter(job.device); !written)
         return Failure(WholeFile::causeOf(*job.device, written.error()));
+    return {};
+}
+
+Result<void> paintPages(const ExportJob& job, QPagedPaintDevice& device)
+{
+    if (!job.scene)
+        return Failure(tr("There is no chart to export."));
+    if (!job.pages)
+        return Failure(tr("The export has no pages to draw."));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Failure(tr("The printer could not be started."));
+    const bool drawn = PagedPdf::paintPages(painter, device, *job.scene, *job.pages, job.withBackground);
+    const bool ended = painter.end();
+    if (!drawn || !ended)
+        return Failure(tr("The pages could not be printed."));
     return {};
 }
 

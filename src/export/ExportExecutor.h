@@ -5,6 +5,7 @@
 #include "export/PagedPdf.h"
 
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QString>
 
 // Carries out export jobs. A file is written to a temporary file next to it and
@@ -19,5 +20,9 @@ Result<QImage> run(const ExportJob& job);
 // A PDF job written as paper pages (one page fitted, or a poster) instead of one
 // page the chart's size; the job's scale does not apply.
 Result<void> runPaged(const ExportJob& job, const PagedPdf::Layout& layout);
+
+// Draws a paged job's pages on a device that makes pages itself (a printer), on the
+// calling thread: a print preview asks for its pages and waits for them.
+Result<void> paintPages(const ExportJob& job, QPagedPaintDevice& device);
 
 } // namespace ExportExecutor

@@ -57,3 +57,12 @@ ExportJob ExportJob::toPreviewScreen(
         capture.imageC };
     return job;
 }
+
+ExportJob ExportJob::toPages(std::shared_ptr<const ChartScene> scene, const PagedPdf::Layout& layout)
+{
+    ExportJob job;
+    job.scene = std::move(scene);
+    job.format = ExportFormat::Pdf;
+    job.pages = layout;
+    return job;
+}

@@ -2,6 +2,7 @@
 
 #include "core/ChartScene.h"
 #include "export/ExportFormat.h"
+#include "export/PagedPdf.h"
 
 #include <QImage>
 #include <QRectF>
@@ -46,6 +47,9 @@ struct ExportJob {
     // on nothing for SVG and PDF.
     bool withBackground = true;
     std::optional<Screen> screen;
+    // Paper pages (one page fitted, or a poster) instead of one page the chart's size;
+    // the scale does not apply.
+    std::optional<PagedPdf::Layout> pages;
 
     // Where the bytes go, for the file formats: a file written whole or not at all,
     // or else a device already open for writing. An Image job needs neither.
@@ -61,6 +65,8 @@ struct ExportJob {
     // The preview's picture of the chart, at the largest scale up to 1 within the pixel
     // budget; a scale of 0 for a chart with nothing to show.
     static ExportJob toCapture(std::shared_ptr<const ChartScene> scene);
+    // The chart on paper pages, for a device that makes the pages itself (a printer).
+    static ExportJob toPages(std::shared_ptr<const ChartScene> scene, const PagedPdf::Layout& layout);
     // The picture Save and Share make of the preview screen showing `capture`.
     static ExportJob toPreviewScreen(
         const ChartCapture& capture, const QSizeF& root, const QRectF& chartFrame);

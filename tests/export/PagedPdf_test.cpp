@@ -4,6 +4,7 @@
 #include "support/FailingDevice.h"
 
 #include <QBuffer>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -168,6 +169,32 @@ TEST(PagedPdf, TheExecutorWritesPagesWholeOrNotAtAll)
         ExportExecutor::runPaged(ExportJob::toFile(scene, dir.filePath("x.png"), ExportFormat::Png), {})
             .ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+TEST(PagedPdf, APagesJobIsDrawnOnADeviceThatMakesItsOwnPagesAndWrittenLikeAnyOtherJob)
+{
+    const auto scene = std::make_shared<const ChartScene>(sceneOf(QSizeF(850, 900)));
+    const PagedPdf::Layout poster { QPageSize::A4, 3, 2 };
+    QBuffer printed;
+    ASSERT_TRUE(printed.open(QIODevice::WriteOnly));
+    {
+        // A printer is a paged device like this writer: the job sets its pages.
+        QPdfWriter printer(&printed);
+        ASSERT_TRUE(ExportExecutor::paintPages(ExportJob::toPages(scene, poster), printer).ok());
+    }
+    EXPECT_EQ(mediaBoxes(printed.data()).size(), 6);
+
+    QTemporaryDir dir;
+    ExportJob toFile = ExportJob::toFile(scene, dir.filePath("poster.pdf"), ExportFormat::Pdf);
+    toFile.pages = poster;
+    ASSERT_TRUE(ExportExecutor::run(toFile).ok());
+    QFile file(toFile.fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mediaBoxes(file.readAll()), mediaBoxes(printed.data())) << "the same pages either way";
+
+    QPdfWriter nowhere(dir.filePath("unused.pdf"));
+    EXPECT_FALSE(ExportExecutor::paintPages(ExportJob::toPages(nullptr, poster), nowhere).ok());
+    EXPECT_FALSE(ExportExecutor::paintPages(ExportJob::toImage(scene), nowhere).ok()) << "no pages asked for";
 }
 
 TEST(PagedPdf, AFullDeviceIsReportedWithItsCause)
