@@ -64,7 +64,7 @@ void BM_RenderLargestFamily(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         ChartScene scene = buildChart(family->chartInput());
-        family->putLifeYearsInto(scene);
+        family->family.putLifeYearsInto(scene);
         scene.settings = settings;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -90,7 +90,7 @@ void BM_PaintLargestFamily(benchmark::State& state)
     const FamilyFileResult family
         = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamilyFile, QDir());
     ChartScene scene = buildChart(family->chartInput());
-    family->putLifeYearsInto(scene);
+    family->family.putLifeYearsInto(scene);
     scene.settings = ChartSettings { state.range(1) != 0, state.range(2) != 0, true };
     for (auto _ : state) {
         const Result<QImage> image = SceneExporter::renderImage(scene);

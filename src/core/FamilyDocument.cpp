@@ -195,3 +195,12 @@ void FamilyDocument::putLifeYearsInto(ChartScene& scene) const
             view.years = lifeDates.isEmpty() ? QString() : LifeYears::caption(lifeDatesOf(view.person));
     }
 }
+
+QHash<QString, LifeDates> FamilyDocument::givenLifeDates() const
+{
+    QHash<QString, LifeDates> given;
+    given.reserve(lifeDates.size());
+    for (auto it = lifeDates.constBegin(); it != lifeDates.constEnd(); ++it)
+        given.insert(it.key(), it->dates);
+    return given;
+}

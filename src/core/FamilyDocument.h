@@ -69,6 +69,9 @@ struct FamilyDocument {
     LifeDates lifeDatesOf(const QString& person) const;
     // Puts each person's life years into their caption, and the settings into the scene.
     void putLifeYearsInto(ChartScene& scene) const;
+    // Every person's dates as they were given, by person key, whoever stands there now
+    // (for a family just read from a file, also those of people left unnamed).
+    QHash<QString, LifeDates> givenLifeDates() const;
 
 private:
     // The photo's (or dates') person is at `person` under the same name, in the same place.

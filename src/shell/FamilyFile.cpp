@@ -300,14 +300,24 @@ public:
     {
     }
 
-    FamilyFile family;
+    FamilyFile file;
+    FamilyDocument& family = file.family;
 
     void photo(const QString& key, const Person& person)
     {
         if (!person.dates.isEmpty())
-            family.lifeDates.insert(key, person.dates);
+            m_dates.append({ key, person.dates });
         if (!person.photo.isEmpty())
-            family.photoPaths.append({ key, QDir::cleanPath(m_baseDir.absoluteFilePath(person.photo)) });
+            file.photoPaths.append({ key, QDir::cleanPath(m_baseDir.absoluteFilePath(person.photo)) });
+    }
+
+    // Dates go in once everyone is in place, so each is given for its person's name and place.
+    FamilyFile finish()
+    {
+        for (const auto& [key, dates] : std::as_const(m_dates))
+            family.setLifeDates(key, dates);
+        m_dates.clear();
+        return std::move(file);
     }
 
     // Rows are added in the order the form's buttons would add them; brothers and
@@ -371,40 +381,17 @@ private:
     }
 
     QDir m_baseDir;
+    QList<std::pair<QString, LifeDates>> m_dates; // person key -> dates, until finish()
 };
 
 } // namespace
 
 ChartInput FamilyFile::chartInput() const
 {
-    ChartInput input = ChartInput::fromRecord(record);
-    input.motherSide = motherSide;
-    input.selectimageName = background;
+    ChartInput input = ChartInput::fromRecord(family.record);
+    input.motherSide = family.motherSide;
+    input.selectimageName = family.background;
     return input;
-}
-
-void FamilyFile::putLifeYearsInto(ChartScene& scene) const
-{
-    scene.settings = settings;
-    if (lifeDates.isEmpty())
-        return;
-    for (SceneView& view : scene.views) {
-        if (view.kind == ViewKind::Label && !view.person.isEmpty())
-            view.years = LifeYears::caption(lifeDates.value(view.person));
-    }
-}
-
-void FamilyFile::putPhotosInto(ChartScene& scene) const
-{
-    if (photos.isEmpty())
-        return;
-    for (SceneView& view : scene.views) {
-        if (view.kind != ViewKind::Button || view.person.isEmpty())
-            continue;
-        auto it = photos.constFind(view.person);
-        if (it != photos.constEnd())
-            view.photo = *it;
-    }
 }
 
 Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
@@ -417,7 +404,7 @@ Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
         const std::optional<FileIdentity> identity = PhotoReader::identify(path);
         if (identity) {
             if (const auto it = byFile.constFind(*identity); it != byFile.constEnd()) {
-                photos.insert(key, *it);
+                family.setPhoto(key, *it);
                 continue;
             }
         }
@@ -428,7 +415,7 @@ Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
             photoWarnings.append(photo->warning);
         if (identity)
             byFile.insert(*identity, photo->image);
-        photos.insert(key, photo->image);
+        family.setPhoto(key, photo->image);
     }
     return {};
 }
@@ -542,7 +529,7 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
             return invalid(
                 at(QStringLiteral("mother_siblings[%1]").arg(j), ValidationMessage::translated(*message)));
     }
-    return std::move(build.family);
+    return build.finish();
 }
 
 FamilyFileResult read(const QString& path)
