@@ -6,6 +6,7 @@
 #include "core/RecordLayout.h"
 #include "entry/FamilyValidation.h"
 #include "shell/BoundedFile.h"
+#include "shell/FamilyFields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,10 +58,15 @@ public:
 
     bool personFields(const QJsonObject& object, const QString& field, Person& out)
     {
-        return text(object, QStringLiteral("name"), field + QStringLiteral(".name"), out.name)
-            && text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo)
-            && date(object, QStringLiteral("born"), field + QStringLiteral(".born"), out.dates.born)
-            && date(object, QStringLiteral("died"), field + QStringLiteral(".died"), out.dates.died);
+        if (!text(object, QStringLiteral("name"), field + QStringLiteral(".name"), out.name)
+            || !text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo))
+            return false;
+        for (const FamilyFields::Date& kind : FamilyFields::dates) {
+            const QString key = QLatin1String(kind.key);
+            if (!date(object, key, field + u'.' + key, out.dates.*kind.value))
+                return false;
+        }
+        return true;
     }
 
     // A year (1901 or "1901") or a GEDCOM date ("12 MAR 1901"), kept as written.
@@ -99,12 +105,12 @@ public:
             return fail(tr("\"settings\" must be {\"full_names\": ..., \"life_years\": ..., "
                            "\"photo_buttons_in_pictures\": ...}"));
         const QJsonObject object = root.value(key).toObject();
-        return flag(
-                   object, QStringLiteral("full_names"), QStringLiteral("settings.full_names"), out.fullNames)
-            && flag(
-                object, QStringLiteral("life_years"), QStringLiteral("settings.life_years"), out.lifeYears)
-            && flag(object, QStringLiteral("photo_buttons_in_pictures"),
-                QStringLiteral("settings.photo_buttons_in_pictures"), out.photoButtonsInPictures);
+        for (const FamilyFields::Setting& setting : FamilyFields::settings) {
+            const QString name = QLatin1String(setting.fileKey);
+            if (!flag(object, name, key + u'.' + name, out.*setting.value))
+                return false;
+        }
+        return true;
     }
 
     bool optionalPerson(const QJsonObject& object, const QString& key, const QString& field, Person& out)
