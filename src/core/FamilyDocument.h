@@ -11,8 +11,9 @@
 #include <QImage>
 #include <QString>
 
-// One family as the app holds it: the record the forms fill, the chart's background
-// choice and the photos the user gave to people. A photo belongs to a person (their
+// One family, as the app holds it and as a family file or a kept family reads into:
+// the record the forms fill, the chart's background choice, its settings and the photos
+// and life dates people were given. A photo belongs to a person (their
 // place in the family and the name it was chosen for), not to the button that showed
 // it, so a chart built again from a corrected record keeps everyone's photo.
 struct FamilyDocument {

@@ -169,4 +169,9 @@ QByteArray toJson(const FamilyRecord& record, const QString& background,
     return out + "\n}\n";
 }
 
+QByteArray toJson(const FamilyDocument& document, const QHash<QString, QString>& photos)
+{
+    return toJson(document.record, document.background, photos, document.motherSide, extrasOf(document));
+}
+
 } // namespace FamilyFileWriter

@@ -73,9 +73,7 @@ Result<void> save(const FamilyDocument& document, const QString& path)
     const Result<QHash<QString, QString>> photos = writePhotos(document, path);
     if (!photos)
         return Failure(photos.error());
-    return writeWhole(path,
-        FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide,
-            FamilyFileWriter::extrasOf(document)));
+    return writeWhole(path, FamilyFileWriter::toJson(document, *photos));
 }
 
 Result<FamilyDocument, FamilyFileError> open(const QString& path)
