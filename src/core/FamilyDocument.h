@@ -75,6 +75,12 @@ struct FamilyDocument {
     QHash<QString, LifeDates> givenLifeDates() const;
 
 private:
+    // Who stands at a person key: their name and place, both empty when no one does.
+    struct Standing {
+        QString name;
+        Place place;
+    };
+    Standing standingAt(const QString& person) const;
     // The photo's (or dates') person is at `person` under the same name, in the same place.
     bool isStillThere(const QString& name, const Place& place, const QString& person) const;
     template <typename T> void follow(QHash<QString, T>& byPerson) const;
