@@ -64,7 +64,7 @@ void BM_RenderLargestFamily(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         ChartScene scene = buildChart(family->chartInput());
-        family->putLifeYearsInto(scene);
+        family->family.putLifeYearsInto(scene);
         scene.settings = settings;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -90,7 +90,7 @@ void BM_PaintLargestFamily(benchmark::State& state)
     const FamilyFileResult family
         = FamilyFileReader::parse(state.range(0) != 0 ? longNamedFamily() : largestFamilyFile, QDir());
     ChartScene scene = buildChart(family->chartInput());
-    family->putLifeYearsInto(scene);
+    family->family.putLifeYearsInto(scene);
     scene.settings = ChartSettings { state.range(1) != 0, state.range(2) != 0, true };
     for (auto _ : state) {
         const Result<QImage> image = SceneExporter::renderImage(scene);
@@ -105,5 +105,40 @@ BENCHMARK(BM_PaintLargestFamily)
     ->Args({ 1, 1, 0 })
     ->Args({ 1, 1, 1 })
     ->Unit(benchmark::kMillisecond);
+
+// Ten thousand brothers and sisters, each with a birth and a death: far past what the
+// forms hold, so the dates' own cost shows.
+QByteArray tenThousandDatedSiblings()
+{
+    QStringList siblings;
+    for (int n = 0; n < 10000; ++n)
+        siblings << u'{' + fields(n) + u'}';
+    return QStringLiteral(R"({"self": {%1}, "father": "Vikram", "siblings": [%2]})")
+        .arg(fields(10000), siblings.join(u','))
+        .toUtf8();
+}
+
+// Reading a family file whose people all have dates (each given for its person's name and
+// place), building the chart and putting everyone's years into their captions: what
+// `render --life-years` does before drawing. Argument: 0 the largest family, 1 ten thousand siblings.
+void BM_ReadAndDateFamily(benchmark::State& state)
+{
+    const QByteArray json = state.range(0) != 0 ? tenThousandDatedSiblings() : longNamedFamily();
+    qsizetype captions = 0;
+    for (auto _ : state) {
+        const FamilyFileResult family = FamilyFileReader::parse(json, QDir());
+        if (!family) {
+            state.SkipWithError(family.error().message.toStdString().c_str());
+            return;
+        }
+        ChartScene scene = buildChart(family->chartInput());
+        family->family.putLifeYearsInto(scene);
+        captions = 0;
+        for (const SceneView& view : scene.views)
+            captions += view.years.isEmpty() ? 0 : 1;
+    }
+    state.counters["captions with years"] = double(captions);
+}
+BENCHMARK(BM_ReadAndDateFamily)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -51,56 +51,56 @@ FamilyDocument::Place entryPlace(const QStringList& entry, qsizetype index, bool
 
 } // namespace
 
-QString FamilyDocument::nameOf(const QString& person) const
+FamilyDocument::Standing FamilyDocument::standingAt(const QString& person) const
 {
     if (const MaternalKey::Parsed maternal = MaternalKey::parse(person); maternal.valid) {
-        if (maternal.grandParent)
-            return maternal.grandFather ? motherSide.grandFather : motherSide.grandMother;
+        if (maternal.grandParent) {
+            if (maternal.grandFather)
+                return { motherSide.grandFather, { QStringLiteral("maternal grandfather"), {} } };
+            return { motherSide.grandMother, { QStringLiteral("maternal grandmother"), {} } };
+        }
         if (maternal.sibling >= motherSide.siblings.size())
-            return QString();
-        return motherSide.siblings[maternal.sibling].value(maternal.entryIndex);
+            return {};
+        const QStringList& entry = motherSide.siblings[maternal.sibling];
+        return { entry.value(maternal.entryIndex), entryPlace(entry, maternal.entryIndex, true) };
     }
     const PersonKey::Parsed key = PersonKey::parse(person);
     if (key.first < 0)
-        return QString();
-    if (!key.uncle)
-        return key.first < record.kinvoraVal.size() ? record.kinvoraVal[key.first] : QString();
+        return {};
+    if (!key.uncle) {
+        if (key.first >= record.kinvoraVal.size())
+            return {};
+        return { record.kinvoraVal[key.first], { recordRole(record, key.first), {} } };
+    }
     if (key.first >= record.finalArraySibling.size())
-        return QString();
+        return {};
     const QStringList& entry = record.finalArraySibling[key.first];
-    return key.second >= 0 && key.second < entry.size() ? entry[key.second] : QString();
+    return { key.second >= 0 && key.second < entry.size() ? entry[key.second] : QString(),
+        entryPlace(entry, key.second, false) };
+}
+
+QString FamilyDocument::nameOf(const QString& person) const
+{
+    return standingAt(person).name;
 }
 
 FamilyDocument::Place FamilyDocument::placeOf(const QString& person) const
 {
-    if (const MaternalKey::Parsed maternal = MaternalKey::parse(person); maternal.valid) {
-        if (maternal.grandParent)
-            return { maternal.grandFather ? QStringLiteral("maternal grandfather")
-                                          : QStringLiteral("maternal grandmother"),
-                {} };
-        if (maternal.sibling >= motherSide.siblings.size())
-            return {};
-        return entryPlace(motherSide.siblings[maternal.sibling], maternal.entryIndex, true);
-    }
-    const PersonKey::Parsed key = PersonKey::parse(person);
-    if (key.first < 0)
-        return {};
-    if (!key.uncle)
-        return { key.first < record.kinvoraVal.size() ? recordRole(record, key.first) : QString(), {} };
-    if (key.first >= record.finalArraySibling.size())
-        return {};
-    return entryPlace(record.finalArraySibling[key.first], key.second, false);
+    return standingAt(person).place;
 }
 
 bool FamilyDocument::isStillThere(const QString& name, const Place& place, const QString& person) const
 {
-    return !name.isEmpty() && name == nameOf(person)
-        && (place.role.isEmpty() || place.role == placeOf(person).role);
+    if (name.isEmpty())
+        return false;
+    const Standing there = standingAt(person);
+    return name == there.name && (place.role.isEmpty() || place.role == there.place.role);
 }
 
 void FamilyDocument::setPhoto(const QString& person, const QImage& image)
 {
-    photos.insert(person, Photo { nameOf(person), image, placeOf(person) });
+    const Standing there = standingAt(person);
+    photos.insert(person, Photo { there.name, image, there.place });
 }
 
 QImage FamilyDocument::photoOf(const QString& person) const
@@ -143,7 +143,10 @@ template <typename T> void FamilyDocument::follow(QHash<QString, T>& byPerson) c
         if (item.name.isEmpty() || item.place.role.isEmpty())
             continue;
         for (const QString& key : std::as_const(keys)) {
-            if (!kept.contains(key) && nameOf(key) == item.name && placeOf(key) == item.place) {
+            if (kept.contains(key))
+                continue;
+            if (const Standing there = standingAt(key);
+                there.name == item.name && there.place == item.place) {
                 kept.insert(key, item);
                 break;
             }
@@ -173,10 +176,12 @@ void FamilyDocument::putPhotosInto(ChartScene& scene) const
 
 void FamilyDocument::setLifeDates(const QString& person, const LifeDates& dates)
 {
-    if (dates.isEmpty())
+    if (dates.isEmpty()) {
         lifeDates.remove(person);
-    else
-        lifeDates.insert(person, Dates { nameOf(person), dates, placeOf(person) });
+    } else {
+        const Standing there = standingAt(person);
+        lifeDates.insert(person, Dates { there.name, dates, there.place });
+    }
 }
 
 LifeDates FamilyDocument::lifeDatesOf(const QString& person) const
@@ -194,4 +199,13 @@ void FamilyDocument::putLifeYearsInto(ChartScene& scene) const
         if (view.kind == ViewKind::Label && !view.person.isEmpty())
             view.years = lifeDates.isEmpty() ? QString() : LifeYears::caption(lifeDatesOf(view.person));
     }
+}
+
+QHash<QString, LifeDates> FamilyDocument::givenLifeDates() const
+{
+    QHash<QString, LifeDates> given;
+    given.reserve(lifeDates.size());
+    for (auto it = lifeDates.constBegin(); it != lifeDates.constEnd(); ++it)
+        given.insert(it.key(), it->dates);
+    return given;
 }

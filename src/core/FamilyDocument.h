@@ -11,8 +11,9 @@
 #include <QImage>
 #include <QString>
 
-// One family as the app holds it: the record the forms fill, the chart's background
-// choice and the photos the user gave to people. A photo belongs to a person (their
+// One family, as the app holds it and as a family file or a kept family reads into:
+// the record the forms fill, the chart's background choice, its settings and the photos
+// and life dates people were given. A photo belongs to a person (their
 // place in the family and the name it was chosen for), not to the button that showed
 // it, so a chart built again from a corrected record keeps everyone's photo.
 struct FamilyDocument {
@@ -69,8 +70,17 @@ struct FamilyDocument {
     LifeDates lifeDatesOf(const QString& person) const;
     // Puts each person's life years into their caption, and the settings into the scene.
     void putLifeYearsInto(ChartScene& scene) const;
+    // Every person's dates as they were given, by person key, whoever stands there now
+    // (for a family just read from a file, also those of people left unnamed).
+    QHash<QString, LifeDates> givenLifeDates() const;
 
 private:
+    // Who stands at a person key: their name and place, both empty when no one does.
+    struct Standing {
+        QString name;
+        Place place;
+    };
+    Standing standingAt(const QString& person) const;
     // The photo's (or dates') person is at `person` under the same name, in the same place.
     bool isStillThere(const QString& name, const Place& place, const QString& person) const;
     template <typename T> void follow(QHash<QString, T>& byPerson) const;

@@ -197,7 +197,7 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
     if (!loaded.family)
         return loaded.status;
     ChartScene scene = buildChart(loaded.family->chartInput());
-    loaded.family->putLifeYearsInto(scene);
+    loaded.family->family.putLifeYearsInto(scene);
     for (const SettingFlag* flag : givenSettings)
         scene.settings.*(flag->setting) = flag->value;
 
@@ -221,7 +221,7 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
         return fail(err, CommandLineExit::ioError, photos.error());
     for (const QString& warning : std::as_const(loaded.family->photoWarnings))
         write(err, QStringLiteral("kinvora-tree: ") + tr("warning: %1").arg(warning) + u'\n');
-    loaded.family->putPhotosInto(scene);
+    loaded.family->family.putPhotosInto(scene);
 
     ExportJob job
         = ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale);

@@ -6,6 +6,7 @@
 #include "core/RecordLayout.h"
 #include "entry/FamilyValidation.h"
 #include "shell/BoundedFile.h"
+#include "shell/FamilyFields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,10 +58,15 @@ public:
 
     bool personFields(const QJsonObject& object, const QString& field, Person& out)
     {
-        return text(object, QStringLiteral("name"), field + QStringLiteral(".name"), out.name)
-            && text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo)
-            && date(object, QStringLiteral("born"), field + QStringLiteral(".born"), out.dates.born)
-            && date(object, QStringLiteral("died"), field + QStringLiteral(".died"), out.dates.died);
+        if (!text(object, QStringLiteral("name"), field + QStringLiteral(".name"), out.name)
+            || !text(object, QStringLiteral("photo"), field + QStringLiteral(".photo"), out.photo))
+            return false;
+        for (const FamilyFields::Date& kind : FamilyFields::dates) {
+            const QString key = QLatin1String(kind.key);
+            if (!date(object, key, field + u'.' + key, out.dates.*kind.value))
+                return false;
+        }
+        return true;
     }
 
     // A year (1901 or "1901") or a GEDCOM date ("12 MAR 1901"), kept as written.
@@ -99,12 +105,12 @@ public:
             return fail(tr("\"settings\" must be {\"full_names\": ..., \"life_years\": ..., "
                            "\"photo_buttons_in_pictures\": ...}"));
         const QJsonObject object = root.value(key).toObject();
-        return flag(
-                   object, QStringLiteral("full_names"), QStringLiteral("settings.full_names"), out.fullNames)
-            && flag(
-                object, QStringLiteral("life_years"), QStringLiteral("settings.life_years"), out.lifeYears)
-            && flag(object, QStringLiteral("photo_buttons_in_pictures"),
-                QStringLiteral("settings.photo_buttons_in_pictures"), out.photoButtonsInPictures);
+        for (const FamilyFields::Setting& setting : FamilyFields::settings) {
+            const QString name = QLatin1String(setting.fileKey);
+            if (!flag(object, name, key + u'.' + name, out.*setting.value))
+                return false;
+        }
+        return true;
     }
 
     bool optionalPerson(const QJsonObject& object, const QString& key, const QString& field, Person& out)
@@ -300,14 +306,24 @@ public:
     {
     }
 
-    FamilyFile family;
+    FamilyFile file;
+    FamilyDocument& family = file.family;
 
     void photo(const QString& key, const Person& person)
     {
         if (!person.dates.isEmpty())
-            family.lifeDates.insert(key, person.dates);
+            m_dates.append({ key, person.dates });
         if (!person.photo.isEmpty())
-            family.photoPaths.append({ key, QDir::cleanPath(m_baseDir.absoluteFilePath(person.photo)) });
+            file.photoPaths.append({ key, QDir::cleanPath(m_baseDir.absoluteFilePath(person.photo)) });
+    }
+
+    // Dates go in once everyone is in place, so each is given for its person's name and place.
+    FamilyFile finish()
+    {
+        for (const auto& [key, dates] : std::as_const(m_dates))
+            family.setLifeDates(key, dates);
+        m_dates.clear();
+        return std::move(file);
     }
 
     // Rows are added in the order the form's buttons would add them; brothers and
@@ -371,40 +387,17 @@ private:
     }
 
     QDir m_baseDir;
+    QList<std::pair<QString, LifeDates>> m_dates; // person key -> dates, until finish()
 };
 
 } // namespace
 
 ChartInput FamilyFile::chartInput() const
 {
-    ChartInput input = ChartInput::fromRecord(record);
-    input.motherSide = motherSide;
-    input.selectimageName = background;
+    ChartInput input = ChartInput::fromRecord(family.record);
+    input.motherSide = family.motherSide;
+    input.selectimageName = family.background;
     return input;
-}
-
-void FamilyFile::putLifeYearsInto(ChartScene& scene) const
-{
-    scene.settings = settings;
-    if (lifeDates.isEmpty())
-        return;
-    for (SceneView& view : scene.views) {
-        if (view.kind == ViewKind::Label && !view.person.isEmpty())
-            view.years = LifeYears::caption(lifeDates.value(view.person));
-    }
-}
-
-void FamilyFile::putPhotosInto(ChartScene& scene) const
-{
-    if (photos.isEmpty())
-        return;
-    for (SceneView& view : scene.views) {
-        if (view.kind != ViewKind::Button || view.person.isEmpty())
-            continue;
-        auto it = photos.constFind(view.person);
-        if (it != photos.constEnd())
-            view.photo = *it;
-    }
 }
 
 Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
@@ -417,7 +410,7 @@ Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
         const std::optional<FileIdentity> identity = PhotoReader::identify(path);
         if (identity) {
             if (const auto it = byFile.constFind(*identity); it != byFile.constEnd()) {
-                photos.insert(key, *it);
+                family.setPhoto(key, *it);
                 continue;
             }
         }
@@ -428,7 +421,7 @@ Result<void> FamilyFile::loadPhotos(int maxSide, PhotoBudget* budget)
             photoWarnings.append(photo->warning);
         if (identity)
             byFile.insert(*identity, photo->image);
-        photos.insert(key, photo->image);
+        family.setPhoto(key, photo->image);
     }
     return {};
 }
@@ -542,7 +535,7 @@ FamilyFileResult parse(const QByteArray& text, const QDir& baseDir)
             return invalid(
                 at(QStringLiteral("mother_siblings[%1]").arg(j), ValidationMessage::translated(*message)));
     }
-    return std::move(build.family);
+    return build.finish();
 }
 
 FamilyFileResult read(const QString& path)

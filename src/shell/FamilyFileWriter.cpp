@@ -2,6 +2,7 @@
 
 #include "core/PersonKey.h"
 #include "core/RecordLayout.h"
+#include "shell/FamilyFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,10 +35,10 @@ public:
         if (!photo.isEmpty())
             out += ", \"photo\": " + quoted(photo);
         const LifeDates dates = m_dates.value(key);
-        if (!dates.born.isEmpty())
-            out += ", \"born\": " + quoted(dates.born);
-        if (!dates.died.isEmpty())
-            out += ", \"died\": " + quoted(dates.died);
+        for (const FamilyFields::Date& date : FamilyFields::dates) {
+            if (!(dates.*date.value).isEmpty())
+                out += ", \"" + QByteArray(date.key) + "\": " + quoted(dates.*date.value);
+        }
         return out;
     }
 
@@ -157,13 +158,20 @@ QByteArray toJson(const FamilyRecord& record, const QString& background,
         field("mother_siblings", uncleList(motherSide.siblings, MaternalKey::sibling));
     field("background", quoted(background));
     if (!extras.settings.isDefault()) {
-        const ChartSettings& s = extras.settings;
-        auto flag = [](bool on) { return on ? QByteArray("true") : QByteArray("false"); };
-        field("settings",
-            "{\"full_names\": " + flag(s.fullNames) + ", \"life_years\": " + flag(s.lifeYears)
-                + ", \"photo_buttons_in_pictures\": " + flag(s.photoButtonsInPictures) + "}");
+        QByteArray settings;
+        for (const FamilyFields::Setting& setting : FamilyFields::settings) {
+            settings += settings.isEmpty() ? "{" : ", ";
+            settings += "\"" + QByteArray(setting.fileKey) + "\": ";
+            settings += extras.settings.*setting.value ? "true" : "false";
+        }
+        field("settings", settings + "}");
     }
     return out + "\n}\n";
+}
+
+QByteArray toJson(const FamilyDocument& document, const QHash<QString, QString>& photos)
+{
+    return toJson(document.record, document.background, photos, document.motherSide, extrasOf(document));
 }
 
 } // namespace FamilyFileWriter

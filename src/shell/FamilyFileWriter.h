@@ -31,4 +31,8 @@ Extras extrasOf(const FamilyDocument& document);
 QByteArray toJson(const FamilyRecord& record, const QString& background,
     const QHash<QString, QString>& photos = {}, const MotherSide& motherSide = {}, const Extras& extras = {});
 
+// The whole document: its people, background, the dates of the people still in it and
+// its settings; photos as above.
+QByteArray toJson(const FamilyDocument& document, const QHash<QString, QString>& photos);
+
 } // namespace FamilyFileWriter

@@ -73,9 +73,7 @@ Result<void> save(const FamilyDocument& document, const QString& path)
     const Result<QHash<QString, QString>> photos = writePhotos(document, path);
     if (!photos)
         return Failure(photos.error());
-    return writeWhole(path,
-        FamilyFileWriter::toJson(document.record, document.background, *photos, document.motherSide,
-            FamilyFileWriter::extrasOf(document)));
+    return writeWhole(path, FamilyFileWriter::toJson(document, *photos));
 }
 
 Result<FamilyDocument, FamilyFileError> open(const QString& path)
@@ -86,16 +84,7 @@ Result<FamilyDocument, FamilyFileError> open(const QString& path)
     FamilyFile& file = *read;
     if (const Result<void> photos = file.loadPhotos(keptPhotoSide); !photos)
         return Failure(FamilyFileError { FamilyFileError::Kind::Unreadable, photos.error() });
-    FamilyDocument document;
-    document.record = file.record;
-    document.motherSide = file.motherSide;
-    document.background = file.background;
-    for (auto it = file.photos.constBegin(); it != file.photos.constEnd(); ++it)
-        document.setPhoto(it.key(), it.value());
-    document.settings = file.settings;
-    for (auto it = file.lifeDates.constBegin(); it != file.lifeDates.constEnd(); ++it)
-        document.setLifeDates(it.key(), it.value());
-    return document;
+    return std::move(file.family);
 }
 
 Result<void> exportGedcom(const FamilyDocument& document, const QString& path)

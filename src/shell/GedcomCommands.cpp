@@ -1,6 +1,7 @@
 #include "shell/GedcomCommands.h"
 #include "shell/CommandOutput.h"
 
+#include "core/BackgroundCatalog.h"
 #include "core/WholeFile.h"
 #include "entry/FamilyValidation.h"
 #include "gedcom/GedcomFamilyMapper.h"
@@ -172,7 +173,7 @@ int runImport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     for (const QString& note : data.notes + imported.notes + photos.notes)
         write(err, QStringLiteral("kinvora-tree: note: ") + note + u'\n');
     const QByteArray json
-        = FamilyFileWriter::toJson(imported.record, FamilyFile().background, photos.relativePaths,
+        = FamilyFileWriter::toJson(imported.record, BackgroundCatalog::initialChoice, photos.relativePaths,
             imported.motherSide, { args.lifeYears ? imported.lifeDates : QHash<QString, LifeDates> {}, {} });
     return writeOutput(args.output, json, out, err);
 }
@@ -193,9 +194,9 @@ int runExport(const QStringList& arguments, QIODevice& out, QIODevice& err)
     const QDir folder = outputFolder(args.output);
     for (const auto& [key, path] : result->photoPaths)
         options.photos.insert(key, folder.relativeFilePath(path));
-    options.motherSide = result->motherSide;
-    options.lifeDates = result->lifeDates;
-    return writeOutput(args.output, GedcomWriter::write(result->record, options), out, err);
+    options.motherSide = result->family.motherSide;
+    options.lifeDates = result->family.givenLifeDates();
+    return writeOutput(args.output, GedcomWriter::write(result->family.record, options), out, err);
 }
 
 } // namespace GedcomCommands

@@ -2,6 +2,7 @@
 
 #include "core/PersonKey.h"
 #include "core/WholeFile.h"
+#include "shell/FamilyFields.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -161,19 +162,20 @@ Result<void> KeptFamily::keep(const FamilyDocument& document, const QDateTime& c
     }
     if (!document.lifeDates.isEmpty()) {
         QJsonObject dates;
-        for (auto it = document.lifeDates.constBegin(); it != document.lifeDates.constEnd(); ++it)
-            dates.insert(it.key(),
-                QJsonObject { { QStringLiteral("name"), it->name },
-                    { QStringLiteral("born"), it->dates.born }, { QStringLiteral("died"), it->dates.died },
-                    { QStringLiteral("role"), it->place.role },
-                    { QStringLiteral("uncle"), it->place.uncle } });
+        for (auto it = document.lifeDates.constBegin(); it != document.lifeDates.constEnd(); ++it) {
+            QJsonObject entry { { QStringLiteral("name"), it->name },
+                { QStringLiteral("role"), it->place.role }, { QStringLiteral("uncle"), it->place.uncle } };
+            for (const FamilyFields::Date& kind : FamilyFields::dates)
+                entry.insert(QLatin1String(kind.key), it->dates.*kind.value);
+            dates.insert(it.key(), entry);
+        }
         root.insert(QStringLiteral("lifeDates"), dates);
     }
     if (!document.settings.isDefault()) {
-        root.insert(QStringLiteral("settings"),
-            QJsonObject { { QStringLiteral("fullNames"), document.settings.fullNames },
-                { QStringLiteral("lifeYears"), document.settings.lifeYears },
-                { QStringLiteral("photoButtonsInPictures"), document.settings.photoButtonsInPictures } });
+        QJsonObject settings;
+        for (const FamilyFields::Setting& setting : FamilyFields::settings)
+            settings.insert(QLatin1String(setting.keptKey), document.settings.*setting.value);
+        root.insert(QStringLiteral("settings"), settings);
     }
     if (const Result<void> stored
         = WholeFile::write(dir.filePath(familyFileName), QJsonDocument(root).toJson(), familyFileName);
@@ -231,20 +233,19 @@ Result<FamilyDocument> KeptFamily::restore()
     const QJsonObject dates = root.value(QStringLiteral("lifeDates")).toObject();
     for (auto it = dates.constBegin(); it != dates.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        FamilyDocument::Dates restored { entry.value(QStringLiteral("name")).toString(),
-            { entry.value(QStringLiteral("born")).toString(),
-                entry.value(QStringLiteral("died")).toString() },
+        FamilyDocument::Dates restored { entry.value(QStringLiteral("name")).toString(), {},
             { entry.value(QStringLiteral("role")).toString(),
                 entry.value(QStringLiteral("uncle")).toString() } };
+        for (const FamilyFields::Date& kind : FamilyFields::dates)
+            restored.dates.*kind.value = entry.value(QLatin1String(kind.key)).toString();
         if (!restored.dates.isEmpty())
             document.lifeDates.insert(it.key(), restored);
     }
     const QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
-    const ChartSettings defaults;
-    document.settings.fullNames = settings.value(QStringLiteral("fullNames")).toBool(defaults.fullNames);
-    document.settings.lifeYears = settings.value(QStringLiteral("lifeYears")).toBool(defaults.lifeYears);
-    document.settings.photoButtonsInPictures
-        = settings.value(QStringLiteral("photoButtonsInPictures")).toBool(defaults.photoButtonsInPictures);
+    for (const FamilyFields::Setting& setting : FamilyFields::settings) {
+        bool& value = document.settings.*setting.value;
+        value = settings.value(QLatin1String(setting.keptKey)).toBool(value);
+    }
     return document;
 }
 

@@ -113,9 +113,9 @@ TEST(GedcomLifeDates, AFamilysDatesGoOutAsBirtAndDeatAndComeBackTheSameTwice)
             QDir(QStringLiteral("/families")));
     ASSERT_TRUE(family) << family.error().message.toStdString();
     GedcomWriter::Options options;
-    options.lifeDates = family->lifeDates;
-    options.motherSide = family->motherSide;
-    const QByteArray gedcom = GedcomWriter::write(family->record, options);
+    options.lifeDates = family->family.givenLifeDates();
+    options.motherSide = family->family.motherSide;
+    const QByteArray gedcom = GedcomWriter::write(family->family.record, options);
     EXPECT_TRUE(gedcom.contains(
         "1 NAME Asha /Rao/\n2 GIVN Asha\n2 SURN Rao\n1 SEX U\n1 BIRT\n2 DATE 1901\n1 DEAT\n2 DATE 1975\n"))
         << gedcom.toStdString();
@@ -123,8 +123,8 @@ TEST(GedcomLifeDates, AFamilysDatesGoOutAsBirtAndDeatAndComeBackTheSameTwice)
     EXPECT_EQ(gedcom.count("1 DEAT\n"), 3);
 
     const GedcomImport imported = GedcomFamilyMapper::map(readBack(gedcom), 0);
-    EXPECT_EQ(imported.record, family->record);
-    EXPECT_EQ(imported.lifeDates, family->lifeDates);
+    EXPECT_EQ(imported.record, family->family.record);
+    EXPECT_EQ(imported.lifeDates, family->family.givenLifeDates());
 
     // And once more: the second trip changes nothing.
     options.lifeDates = imported.lifeDates;

@@ -39,7 +39,7 @@ TEST_P(FileSettings, AreReadWithTheDefaultsForWhatIsLeftOut)
 {
     const FamilyFileResult read = parse(GetParam().json);
     ASSERT_TRUE(read) << read.error().message.toStdString();
-    EXPECT_EQ(read->settings, GetParam().settings);
+    EXPECT_EQ(read->family.settings, GetParam().settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileSettings,
@@ -98,11 +98,11 @@ TEST(LifeDatesInFiles, AreKeyedLikeTheChartsViewsAndKeptAsWritten)
         { PersonKey::uncle(1, 4), { "", "(young)" } },
         { MaternalKey::grandMother(), { "1870", "" } },
     };
-    EXPECT_EQ(read->lifeDates, expected);
+    EXPECT_EQ(read->family.givenLifeDates(), expected);
 
     // In the chart: each caption carries its person's years, the rest none.
     ChartScene scene = buildChart(read->chartInput());
-    read->putLifeYearsInto(scene);
+    read->family.putLifeYearsInto(scene);
     QHash<QString, QString> shown;
     for (const SceneView& view : scene.views) {
         if (view.kind == ViewKind::Label && !view.years.isEmpty())
@@ -126,13 +126,7 @@ FamilyDocument datedFamily()
         "mother_siblings": [{"name": "Lakshmi", "died": "1999"}],
         "settings": {"full_names": true, "photo_buttons_in_pictures": false}})");
     EXPECT_TRUE(read) << read.error().message.toStdString();
-    FamilyDocument document;
-    document.record = read->record;
-    document.motherSide = read->motherSide;
-    document.settings = read->settings;
-    for (auto it = read->lifeDates.constBegin(); it != read->lifeDates.constEnd(); ++it)
-        document.setLifeDates(it.key(), it.value());
-    return document;
+    return read ? read->family : FamilyDocument {};
 }
 
 QHash<QString, LifeDates> datesOf(const FamilyDocument& document)
@@ -148,11 +142,11 @@ TEST(LifeDatesInFiles, AreWrittenBackExactlyAndReadTheSameTwice)
         document.record, document.background, {}, document.motherSide, FamilyFileWriter::extrasOf(document));
     const FamilyFileResult read = parse(first);
     ASSERT_TRUE(read) << first.toStdString();
-    EXPECT_EQ(read->record, document.record);
-    EXPECT_EQ(read->lifeDates, datesOf(document));
-    EXPECT_EQ(read->settings, document.settings);
-    const QByteArray second = FamilyFileWriter::toJson(
-        read->record, read->background, {}, read->motherSide, { read->lifeDates, read->settings });
+    EXPECT_EQ(read->family.record, document.record);
+    EXPECT_EQ(read->family.givenLifeDates(), datesOf(document));
+    EXPECT_EQ(read->family.settings, document.settings);
+    const QByteArray second = FamilyFileWriter::toJson(read->family.record, read->family.background, {},
+        read->family.motherSide, { read->family.givenLifeDates(), read->family.settings });
     EXPECT_EQ(second, first) << "written again, not a byte changes";
     EXPECT_TRUE(first.contains(R"("self": {"name": "Asha", "born": "12 MAR 1901", "died": "1975"})"))
         << first.toStdString();
@@ -233,6 +227,69 @@ TEST(SavedSettings, OpenAsTheyWereSavedTwice)
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->settings, document.settings);
     EXPECT_EQ(datesOf(*opened), datesOf(document));
+}
+
+// Everything a family holds, each person's photo and dates on their own person.
+void expectSameFamily(const FamilyDocument& back, const FamilyDocument& expected)
+{
+    EXPECT_EQ(back.record, expected.record);
+    EXPECT_EQ(back.motherSide, expected.motherSide);
+    EXPECT_EQ(back.background, expected.background);
+    EXPECT_EQ(back.settings, expected.settings);
+    EXPECT_EQ(datesOf(back), datesOf(expected));
+    EXPECT_EQ(back.photos.size(), expected.photos.size());
+    for (auto it = expected.photos.constBegin(); it != expected.photos.constEnd(); ++it) {
+        const QImage photo = back.photoOf(it.key());
+        ASSERT_FALSE(photo.isNull()) << it.key().toStdString();
+        EXPECT_EQ(photo.pixelColor(4, 4), it->image.pixelColor(4, 4)) << it.key().toStdString();
+    }
+}
+
+// A family opened from a file with something in every field goes through the kept
+// family (restarting in between) and Save/Open, twice, and comes back the same each time.
+TEST(FamilyFields, TravelThroughKeepAndRestoreAndSaveAndOpenTwice)
+{
+    QTemporaryDir dir;
+    for (const auto& [file, colour] :
+        { std::pair { "dev.png", Qt::red }, std::pair { "ravi.png", Qt::blue } }) {
+        QImage photo(40, 40, QImage::Format_RGB32);
+        photo.fill(colour);
+        ASSERT_TRUE(photo.save(dir.filePath(QString::fromLatin1(file))));
+    }
+    const QString source = dir.filePath(QStringLiteral("source.json"));
+    QFile sourceFile(source);
+    ASSERT_TRUE(sourceFile.open(QIODevice::WriteOnly));
+    sourceFile.write(R"({"self": {"name": "Asha", "born": "1901"}, "father": "Vikram", "mother": "Meera",
+        "siblings": ["Kiran", {"name": "Dev", "photo": "dev.png", "died": "1999"}],
+        "uncles": [{"name": "Anil", "spouse": {"name": "Anita", "born": "ABT 1890"}}],
+        "maternal_grandmother": {"name": "Sita", "died": "1950"},
+        "mother_siblings": ["Mohan", {"name": "Lakshmi", "spouse": "Hari", "children": ["Uma", {"name": "Ravi", "photo": "ravi.png"}]}],
+        "background": "#112233", "settings": {"full_names": true, "photo_buttons_in_pictures": false}})");
+    sourceFile.close();
+    const Result<FamilyDocument, FamilyFileError> opened = FamilyStore::open(source);
+    ASSERT_TRUE(opened) << opened.error().message.toStdString();
+    const FamilyDocument original = *opened;
+    ASSERT_EQ(original.photos.size(), 2);
+    ASSERT_EQ(datesOf(original).size(), 4);
+    ASSERT_EQ(original.motherSide.siblings.size(), 2);
+
+    FamilyDocument family = original;
+    const QDateTime when = QDateTime::fromString("2026-03-01T09:15:00.250Z", Qt::ISODateWithMs);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const QString kept = dir.filePath(QStringLiteral("kept"));
+        ASSERT_TRUE(KeptFamily(kept).keep(family, when.addSecs(round)));
+        Result<FamilyDocument> restored = KeptFamily(kept).restore();
+        ASSERT_TRUE(restored) << restored.error().toStdString();
+        expectSameFamily(*restored, original);
+
+        const QString saved = dir.filePath(QStringLiteral("saved.json"));
+        ASSERT_TRUE(FamilyStore::save(*restored, saved));
+        Result<FamilyDocument, FamilyFileError> reopened = FamilyStore::open(saved);
+        ASSERT_TRUE(reopened) << reopened.error().message.toStdString();
+        expectSameFamily(*reopened, original);
+        family = *reopened;
+    }
 }
 
 // render's flags over the file's settings: the centre of an empty photo button shows

@@ -22,8 +22,8 @@ TEST(FamilyFileWriter, ReadsBackIntoTheSameFamily)
             = FamilyFileWriter::toJson(family.record, QStringLiteral("background_three.png"), family.photos);
         const FamilyFileResult read = FamilyFileReader::parse(json, base);
         ASSERT_TRUE(read.ok()) << read.error().message.toStdString() << json.toStdString();
-        EXPECT_EQ(read->record, family.record) << json.toStdString();
-        EXPECT_EQ(read->background, QStringLiteral("background_three.png"));
+        EXPECT_EQ(read->family.record, family.record) << json.toStdString();
+        EXPECT_EQ(read->family.background, QStringLiteral("background_three.png"));
         QHash<QString, QString> photos;
         for (const auto& [key, path] : read->photoPaths)
             photos.insert(key, base.relativeFilePath(path));

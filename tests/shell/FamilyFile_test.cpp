@@ -1,4 +1,5 @@
 #include "chart/ChartBuilder.h"
+#include "core/PersonKey.h"
 #include "core/PhotoBudget.h"
 #include "core/PhotoReader.h"
 #include "entry/FamilyValidation.h"
@@ -56,13 +57,13 @@ TEST(FamilyFile, TheDocumentedExampleBecomesTheFormsRecord)
     const FamilyFile family = parsed(formatsExample, QDir(QStringLiteral("/families")));
     const QStringList expected = { "Asha Rao", "Vikram Rao", "", "Meera Rao", "Raghav Rao", "Lata Rao",
         "Kiran", "", "Dev", "", "Nikhil", "Ira", "Om", "" };
-    EXPECT_EQ(family.record.kinvoraVal, expected);
-    EXPECT_EQ(family.record.sibling, 3);
-    EXPECT_EQ(family.record.child, 2);
+    EXPECT_EQ(family.family.record.kinvoraVal, expected);
+    EXPECT_EQ(family.family.record.sibling, 3);
+    EXPECT_EQ(family.family.record.child, 2);
     const QList<QStringList> uncles = { { "Suresh", "" }, { "Anil", "", "Anita", "Ravi", "Tara" } };
-    EXPECT_EQ(family.record.finalArraySibling, uncles);
-    EXPECT_TRUE(family.record.invariantsHold());
-    EXPECT_EQ(family.background, "#E91E63");
+    EXPECT_EQ(family.family.record.finalArraySibling, uncles);
+    EXPECT_TRUE(family.family.record.invariantsHold());
+    EXPECT_EQ(family.family.background, "#E91E63");
     ASSERT_EQ(family.photoPaths.size(), 1);
     EXPECT_EQ(family.photoPaths[0].first, "record/3");
     EXPECT_EQ(family.photoPaths[0].second, "/families/photos/meera.jpg");
@@ -79,7 +80,7 @@ TEST(FamilyFile, TheDocumentedExampleBecomesTheFormsRecord)
     typed.spouse = "Nikhil";
     typed.children = { "Ira", "Om" };
     typed.uncles = { unmarriedUncle("Suresh"), marriedUncle("Anil", "Anita", { "Ravi", "Tara" }) };
-    EXPECT_EQ(family.record, typed.record());
+    EXPECT_EQ(family.family.record, typed.record());
 
     const ChartInput input = family.chartInput();
     EXPECT_EQ(input.kinvoraArr, expected);
@@ -103,11 +104,11 @@ TEST_P(FamilyMapping, GivesTheRecordTheFormsWouldHandOver)
 {
     const MappingCase& c = GetParam();
     const FamilyFile family = parsed(c.json);
-    EXPECT_EQ(family.record.kinvoraVal, c.kinvoraVal) << c.name;
-    EXPECT_EQ(family.record.sibling, c.sibling);
-    EXPECT_EQ(family.record.child, c.child);
-    EXPECT_EQ(family.record.finalArraySibling, c.uncles);
-    EXPECT_TRUE(family.record.invariantsHold());
+    EXPECT_EQ(family.family.record.kinvoraVal, c.kinvoraVal) << c.name;
+    EXPECT_EQ(family.family.record.sibling, c.sibling);
+    EXPECT_EQ(family.family.record.child, c.child);
+    EXPECT_EQ(family.family.record.finalArraySibling, c.uncles);
+    EXPECT_TRUE(family.family.record.invariantsHold());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FamilyMapping,
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Text, FamilyText,
 
 TEST(FamilyFile, AByteOrderMarkBeforeUtf8IsAccepted)
 {
-    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"self\": \"Ren\xC3\xA9\"}").record.kinvoraVal.value(0),
+    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"self\": \"Ren\xC3\xA9\"}").family.record.kinvoraVal.value(0),
         QStringLiteral("Ren\u00E9"));
 }
 
@@ -318,10 +319,10 @@ TEST(FamilyFile, EveryPersonsPhotoIsKeyedLikeTheChartsViews)
               { "uncle/1/0", "/fam/u1.png" }, { "uncle/1/2", "/fam/w.png" }, { "uncle/1/4", "/fam/c1.png" } };
     EXPECT_EQ(byKey, expected);
     // Each key is the place of that name in the record.
-    EXPECT_EQ(family.record.kinvoraVal[7], "B");
-    EXPECT_EQ(family.record.kinvoraVal[9], "S");
-    EXPECT_EQ(family.record.kinvoraVal[11], "K2");
-    EXPECT_EQ(family.record.finalArraySibling[1][4], "c1");
+    EXPECT_EQ(family.family.record.kinvoraVal[7], "B");
+    EXPECT_EQ(family.family.record.kinvoraVal[9], "S");
+    EXPECT_EQ(family.family.record.kinvoraVal[11], "K2");
+    EXPECT_EQ(family.family.record.finalArraySibling[1][4], "c1");
 }
 
 class FamilyPhotos : public ::testing::Test {
@@ -344,13 +345,13 @@ TEST_F(FamilyPhotos, APhotoIsLoadedCroppedAndPutIntoItsPersonsButton)
     ASSERT_TRUE(writeThirdsPhoto(path("mum.png"), QSize(600, 200), Qt::green, Qt::red, Qt::blue));
     FamilyFile family = familyWithMotherPhoto("mum.png");
     ASSERT_TRUE(family.loadPhotos(100).ok());
-    const QImage photo = family.photos.value("record/3");
+    const QImage photo = family.family.photoOf("record/3");
     ASSERT_EQ(photo.size(), QSize(100, 100)) << "cropped to its centred square, scaled to the box";
     EXPECT_EQ(photo.pixelColor(3, 50), QColor(Qt::red));
     EXPECT_EQ(photo.pixelColor(96, 50), QColor(Qt::red));
 
     ChartScene scene = buildChart(family.chartInput());
-    family.putPhotosInto(scene);
+    family.family.putPhotosInto(scene);
     int withPhoto = 0;
     for (const SceneView& view : scene.views) {
         if (!view.photo.isNull()) {
@@ -393,7 +394,7 @@ TEST_F(FamilyPhotos, ADecompressionBombIsRefusedBeforeDecoding)
     const QString& error = loaded.error();
     EXPECT_TRUE(error.contains("30000 x 30000")) << error.toStdString();
     EXPECT_TRUE(error.contains("megapixels")) << error.toStdString();
-    EXPECT_TRUE(family.photos.isEmpty());
+    EXPECT_TRUE(family.family.photos.isEmpty());
 }
 
 TEST_F(FamilyPhotos, APhotoJustOverTheLimitIsRefusedAndOneUnderItIsNot)
@@ -435,10 +436,10 @@ TEST_F(FamilyPhotos, OneFileUnderManyNamesIsDecodedOnceAndChargedOnce)
     PhotoBudget budget(1200 * 900, PhotoBudget::defaultHeldBytes);
     const Result<void> loaded = family.loadPhotos(100, &budget);
     ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
-    ASSERT_EQ(family.photos.size(), names.size());
-    const QImage first = family.photos.value("record/6");
-    for (const QImage& photo : std::as_const(family.photos))
-        EXPECT_EQ(photo.constBits(), first.constBits()) << "one decoded picture shared by every name";
+    ASSERT_EQ(family.family.photos.size(), names.size());
+    const QImage first = family.family.photoOf("record/6");
+    for (const FamilyDocument::Photo& photo : std::as_const(family.family.photos))
+        EXPECT_EQ(photo.image.constBits(), first.constBits()) << "one decoded picture shared by every name";
     EXPECT_EQ(budget.heldBytes(), first.sizeInBytes());
 }
 
@@ -470,10 +471,52 @@ TEST_F(FamilyPhotos, AJpegCutShortIsKeptWithAWarning)
     cut.close();
     FamilyFile family = familyWithSiblingPhotos({ "whole.jpg", "cut.jpg" }, QDir(dir.path()));
     ASSERT_TRUE(family.loadPhotos(100).ok());
-    EXPECT_EQ(family.photos.size(), 2);
+    EXPECT_EQ(family.family.photos.size(), 2);
     ASSERT_EQ(family.photoWarnings.size(), 1);
     EXPECT_TRUE(family.photoWarnings.first().contains(path("cut.jpg")))
         << family.photoWarnings.first().toStdString();
+}
+
+// A file's photos and dates go into the family for the name and place they were given
+// for, so they follow their person when the forms move rows, as a photo chosen on the chart does.
+TEST_F(FamilyPhotos, PhotosAndDatesReadFromAFileFollowTheirPersonWhenAnEarlierRowGoes)
+{
+    for (const auto& [file, colour] : { std::pair { "kiran.png", Qt::red }, std::pair { "dev.png", Qt::blue },
+             std::pair { "nikhil.png", Qt::green } })
+        ASSERT_TRUE(writeThirdsPhoto(path(file), QSize(90, 90), colour, colour, colour));
+    FamilyFile read = parsed(R"({"self": "Me", "siblings": ["Tara", {"name": "Kiran", "photo": "kiran.png"},
+        {"name": "Dev", "photo": "dev.png", "died": "2001"}], "spouse": {"name": "Nikhil", "photo": "nikhil.png"},
+        "children": ["Ira"]})",
+        QDir(dir.path()));
+    ASSERT_TRUE(read.loadPhotos(100).ok());
+    FamilyDocument& family = read.family;
+    const auto rowOf = [&family](const char* name) { return family.record.kinvoraVal.indexOf(name); };
+    const auto colourOf
+        = [&family](qsizetype row) { return family.photoOf(PersonKey::record(row)).pixelColor(50, 50); };
+    EXPECT_EQ(colourOf(rowOf("Dev")), QColor(Qt::blue));
+
+    ASSERT_TRUE(family.record.removeCell(rowOf("Kiran")));
+    family.dropPhotosOfAbsentPeople();
+    EXPECT_EQ(colourOf(rowOf("Dev")), QColor(Qt::blue)) << "Dev moved up a row, his photo with him";
+    EXPECT_EQ(colourOf(rowOf("Nikhil")), QColor(Qt::green));
+    EXPECT_EQ(family.lifeDatesOf(PersonKey::record(rowOf("Dev"))).died, QStringLiteral("2001"));
+    EXPECT_EQ(family.photos.size(), 2) << "Kiran's photo went with her";
+    ChartScene scene = buildChart(ChartInput::fromRecord(family.record));
+    family.putPhotosInto(scene);
+    const SceneView* devsButton = nullptr;
+    for (const SceneView& view : scene.views) {
+        if (view.kind == ViewKind::Button && view.person == PersonKey::record(rowOf("Dev")))
+            devsButton = &view;
+    }
+    ASSERT_NE(devsButton, nullptr);
+    EXPECT_EQ(devsButton->photo.pixelColor(50, 50), QColor(Qt::blue));
+
+    // Once more: Dev goes too, and his photo and dates with him; Nikhil's stays his.
+    ASSERT_TRUE(family.record.removeCell(rowOf("Dev")));
+    family.dropPhotosOfAbsentPeople();
+    EXPECT_EQ(family.photos.size(), 1);
+    EXPECT_TRUE(family.lifeDates.isEmpty());
+    EXPECT_EQ(colourOf(rowOf("Nikhil")), QColor(Qt::green));
 }
 
 TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)
@@ -485,14 +528,14 @@ TEST(FamilyFile, AHundredThousandSiblingsAndLongNamesAreReadIntact)
     QJsonObject root { { "self", longName }, { "siblings", siblings }, { "spouse", "W" },
         { "children", QJsonArray { "K1", "K2" } } };
     const FamilyFile family = parsed(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    EXPECT_EQ(family.record.sibling, 100000);
-    EXPECT_EQ(family.record.child, 2);
-    EXPECT_TRUE(family.record.invariantsHold());
-    EXPECT_EQ(family.record.kinvoraVal[0], longName);
-    EXPECT_EQ(family.record.kinvoraVal[6], "S0");
-    EXPECT_EQ(family.record.kinvoraVal[6 + 99999], "S99999");
-    EXPECT_EQ(family.record.kinvoraVal[family.record.spouseRow()], "W");
-    EXPECT_EQ(family.record.kinvoraVal[family.record.firstChildRow() + 1], "K2");
+    EXPECT_EQ(family.family.record.sibling, 100000);
+    EXPECT_EQ(family.family.record.child, 2);
+    EXPECT_TRUE(family.family.record.invariantsHold());
+    EXPECT_EQ(family.family.record.kinvoraVal[0], longName);
+    EXPECT_EQ(family.family.record.kinvoraVal[6], "S0");
+    EXPECT_EQ(family.family.record.kinvoraVal[6 + 99999], "S99999");
+    EXPECT_EQ(family.family.record.kinvoraVal[family.family.record.spouseRow()], "W");
+    EXPECT_EQ(family.family.record.kinvoraVal[family.family.record.firstChildRow() + 1], "K2");
 }
 
 TEST(FamilyFile, FilesAreReadFromDiskAndTheirProblemsToldApart)

@@ -89,7 +89,7 @@ TEST_F(GedcomCommands, ImportedFamiliesAreReadByTheOtherCommands)
     EXPECT_TRUE(r.out.isEmpty());
     const FamilyFileResult read = FamilyFileReader::read(out);
     ASSERT_TRUE(read) << read.error().message.toStdString();
-    EXPECT_EQ(read->record.kinvoraVal[0], QStringLiteral("Louis XIV CAPET"));
+    EXPECT_EQ(read->family.record.kinvoraVal[0], QStringLiteral("Louis XIV CAPET"));
     EXPECT_EQ(runCommand({ "scene", out }).status, 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(GedcomCommands, ExportThenImportGivesTheFamilyBackWithItsPhotos)
     const FamilyFileResult original = FamilyFileReader::read(json);
     const FamilyFileResult back = FamilyFileReader::read(path("back.json"));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->record, original->record);
+    EXPECT_EQ(back->family.record, original->family.record);
     EXPECT_EQ(back->photoPaths, original->photoPaths);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/FamilyKeeper.h"
 #include "shell/KeptFamily.h"
 
+#include "core/MotherSide.h"
 #include "core/PersonKey.h"
 #include "shell/KeptFamilyTesting.h"
 #include "support/CaseName.h"
@@ -219,6 +220,148 @@ TEST(KeptFamily, PhotosFollowTheirPersonWhenAnEarlierRowIsRemovedAfterARestart)
         EXPECT_EQ(dev.pixel(1, 1), qRgb(0, 200, 0));
         EXPECT_EQ(kiran.pixel(1, 1), qRgb(0, 0, 200));
     }
+}
+
+// A family kept by this version, byte for byte as keep() writes it: every later version
+// must still give it back whole, people, places, photos, dates and settings.
+const QByteArray keptFixture = R"({
+    "background": "background_seven.png",
+    "changed": "2026-03-01T09:15:00.250Z",
+    "child": 1,
+    "finalArraySibling": [
+        [
+            "Anil",
+            "",
+            "Anita",
+            ""
+        ]
+    ],
+    "kinvoraVal": [
+        "Asha",
+        "Vikram",
+        "",
+        "Meera",
+        "",
+        "",
+        "Tara",
+        "Kiran",
+        "",
+        "Nikhil",
+        "Ira",
+        ""
+    ],
+    "lifeDates": {
+        "maternal/grandfather": {
+            "born": "",
+            "died": "1950",
+            "name": "Gopal",
+            "role": "maternal grandfather",
+            "uncle": ""
+        },
+        "record/9": {
+            "born": "ABT 1948",
+            "died": "",
+            "name": "Nikhil",
+            "role": "spouse",
+            "uncle": ""
+        }
+    },
+    "motherSide": {
+        "grandFather": "Gopal",
+        "grandMother": "",
+        "siblings": [
+            [
+                "Mohan",
+                ""
+            ]
+        ]
+    },
+    "photos": {
+        "record/7": {
+            "file": "record-7.mfq1x2k0-1.png",
+            "name": "Kiran",
+            "role": "sibling",
+            "uncle": ""
+        },
+        "uncle/0/2": {
+            "file": "uncle-0-2.mfq1x2k0-2.png",
+            "name": "Anita",
+            "role": "uncle's spouse",
+            "uncle": "Anil"
+        }
+    },
+    "settings": {
+        "fullNames": true,
+        "lifeYears": true,
+        "photoButtonsInPictures": false
+    },
+    "sibling": 2
+}
+)";
+
+TEST(KeptFamily, AFamilyKeptByThisVersionIsRestoredExactlyAndKeptAgainUnchanged)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    ASSERT_TRUE(WholeFile::write(folder.filePath(KeptFamily::familyFileName), keptFixture));
+    ASSERT_TRUE(solid(qRgb(200, 0, 0)).save(folder.filePath("record-7.mfq1x2k0-1.png")));
+    ASSERT_TRUE(solid(qRgb(0, 0, 200)).save(folder.filePath("uncle-0-2.mfq1x2k0-2.png")));
+
+    KeptFamily kept(dir.path());
+    const Result<FamilyDocument> back = kept.restore();
+    ASSERT_TRUE(back) << back.error().toStdString();
+    FamilyFixture family;
+    family.self = "Asha";
+    family.father = "Vikram";
+    family.mother = "Meera";
+    family.siblings = { "Tara", "Kiran" };
+    family.married = true;
+    family.spouse = "Nikhil";
+    family.children = { "Ira" };
+    family.uncles = { marriedUncle("Anil", "Anita", {}) };
+    EXPECT_EQ(back->record, family.record());
+    EXPECT_EQ(back->motherSide.grandFather, QStringLiteral("Gopal"));
+    EXPECT_TRUE(back->motherSide.grandMother.isEmpty());
+    EXPECT_EQ(back->motherSide.siblings, (QList<QStringList> { { "Mohan", "" } }));
+    EXPECT_EQ(back->background, QStringLiteral("background_seven.png"));
+    EXPECT_EQ(back->settings, (ChartSettings { true, true, false }));
+
+    ASSERT_EQ(back->photos.size(), 2);
+    const FamilyDocument::Photo kiran = back->photos.value(PersonKey::record(K::firstSiblingRow + 1));
+    EXPECT_EQ(kiran.name, QStringLiteral("Kiran"));
+    EXPECT_EQ(kiran.place, (FamilyDocument::Place { QStringLiteral("sibling"), QString() }));
+    EXPECT_EQ(back->photoOf(PersonKey::record(K::firstSiblingRow + 1)).pixel(3, 3), qRgb(200, 0, 0));
+    const FamilyDocument::Photo anita = back->photos.value(PersonKey::uncle(0, 2));
+    EXPECT_EQ(anita.name, QStringLiteral("Anita"));
+    EXPECT_EQ(
+        anita.place, (FamilyDocument::Place { QStringLiteral("uncle's spouse"), QStringLiteral("Anil") }));
+    EXPECT_EQ(back->photoOf(PersonKey::uncle(0, 2)).pixel(3, 3), qRgb(0, 0, 200));
+
+    ASSERT_EQ(back->lifeDates.size(), 2);
+    const FamilyDocument::Dates gopal = back->lifeDates.value(MaternalKey::grandFather());
+    EXPECT_EQ(gopal.name, QStringLiteral("Gopal"));
+    EXPECT_EQ(gopal.place.role, QStringLiteral("maternal grandfather"));
+    EXPECT_EQ(gopal.dates, (LifeDates { QString(), QStringLiteral("1950") }));
+    const FamilyDocument::Dates nikhil = back->lifeDates.value(PersonKey::record(9));
+    EXPECT_EQ(nikhil.name, QStringLiteral("Nikhil"));
+    EXPECT_EQ(nikhil.place.role, QStringLiteral("spouse"));
+    EXPECT_EQ(back->lifeDatesOf(PersonKey::record(9)), (LifeDates { QStringLiteral("ABT 1948"), QString() }));
+
+    const Result<KeptFamily::Summary> summary = KeptFamily::summary(dir.path());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->name, QStringLiteral("Asha"));
+    EXPECT_EQ(summary->changed, QDateTime::fromString("2026-03-01T09:15:00.250Z", Qt::ISODateWithMs));
+
+    // Kept again as it came back: the same bytes, the same photo files, and it restores the same.
+    ASSERT_TRUE(kept.keep(*back, summary->changed));
+    EXPECT_EQ(bytesOf(folder.filePath(KeptFamily::familyFileName)), keptFixture);
+    EXPECT_EQ(filesIn(dir.path()),
+        (QStringList { "family.json", "record-7.mfq1x2k0-1.png", "uncle-0-2.mfq1x2k0-2.png" }));
+    const Result<FamilyDocument> again = KeptFamily(dir.path()).restore();
+    ASSERT_TRUE(again);
+    expectSame(*again, *back);
+    EXPECT_EQ(again->settings, back->settings);
+    EXPECT_EQ(again->motherSide, back->motherSide);
 }
 
 TEST(KeptFamily, DamagedOrMissingFamiliesAreRefusedWithAReason)

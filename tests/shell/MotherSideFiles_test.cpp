@@ -50,24 +50,24 @@ const QByteArray bothSides = R"({
 TEST(MotherSideFile, ReadsHerParentsAndHerBrothersAndSistersApartFromTheFathersSide)
 {
     const FamilyFile family = parsed(bothSides);
-    EXPECT_EQ(family.record.finalArraySibling, (QList<QStringList> { { "Suresh", "" } }));
-    EXPECT_EQ(family.motherSide.grandFather, QStringLiteral("Gopal"));
-    EXPECT_EQ(family.motherSide.grandMother, QStringLiteral("Sita"));
+    EXPECT_EQ(family.family.record.finalArraySibling, (QList<QStringList> { { "Suresh", "" } }));
+    EXPECT_EQ(family.family.motherSide.grandFather, QStringLiteral("Gopal"));
+    EXPECT_EQ(family.family.motherSide.grandMother, QStringLiteral("Sita"));
     const QList<QStringList> siblings { { "Lakshmi", "", "Hari", "Uma", "", "Ravi" }, { "Mohan", "" },
         { "Radha", "", "Kumar", "" } };
-    EXPECT_EQ(family.motherSide.siblings, siblings);
-    EXPECT_TRUE(family.motherSide.invariantsHold());
+    EXPECT_EQ(family.family.motherSide.siblings, siblings);
+    EXPECT_TRUE(family.family.motherSide.invariantsHold());
     const QList<std::pair<QString, QString>> photos { { MaternalKey::grandFather(), "/families/p/gopal.jpg" },
         { MaternalKey::sibling(0, 5), "/families/p/ravi.png" } };
     EXPECT_EQ(family.photoPaths, photos);
-    EXPECT_EQ(family.chartInput().motherSide, family.motherSide);
+    EXPECT_EQ(family.chartInput().motherSide, family.family.motherSide);
     // The record itself is the one a file without her side gives.
     QByteArray without = bothSides;
     without = without.left(without.indexOf("  \"maternal_grandfather\"")).trimmed();
     without.chop(1);
     const FamilyFile oneSided = parsed(without + "\n}");
-    EXPECT_EQ(oneSided.record, family.record);
-    EXPECT_TRUE(oneSided.motherSide.isEmpty());
+    EXPECT_EQ(oneSided.family.record, family.family.record);
+    EXPECT_TRUE(oneSided.family.motherSide.isEmpty());
     EXPECT_TRUE(oneSided.chartInput().motherSide.isEmpty());
 }
 
@@ -163,14 +163,16 @@ TEST(MotherSideFile, BothSidedFamiliesReadBackTheSame)
             family.record, QStringLiteral("#112233"), family.photos, family.motherSide);
         const FamilyFileResult read = FamilyFileReader::parse(json, base);
         ASSERT_TRUE(read.ok()) << read.error().message.toStdString() << json.toStdString();
-        EXPECT_EQ(read->record, family.record) << json.toStdString();
-        EXPECT_EQ(read->motherSide, family.motherSide) << json.toStdString();
+        EXPECT_EQ(read->family.record, family.record) << json.toStdString();
+        EXPECT_EQ(read->family.motherSide, family.motherSide) << json.toStdString();
         QHash<QString, QString> photos;
         for (const auto& [key, path] : read->photoPaths)
             photos.insert(key, base.relativeFilePath(path));
         EXPECT_EQ(photos, family.photos) << json.toStdString();
         // Written again, the same bytes.
-        EXPECT_EQ(FamilyFileWriter::toJson(read->record, read->background, photos, read->motherSide), json);
+        EXPECT_EQ(FamilyFileWriter::toJson(
+                      read->family.record, read->family.background, photos, read->family.motherSide),
+            json);
     }
 }
 

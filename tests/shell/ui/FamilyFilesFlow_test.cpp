@@ -130,7 +130,7 @@ TEST_F(FamilyMenuTest, SaveThenOpenGivesTheSameFamilyWithItsPhotos)
     ASSERT_TRUE(app.alerts().alerts().isEmpty()) << app.alerts().lastMessage().toStdString();
     const FamilyFileResult saved = FamilyFileReader::read(path);
     ASSERT_TRUE(saved) << saved.error().message.toStdString();
-    EXPECT_EQ(saved->record.kinvoraVal[K::selfRow], QStringLiteral("Asha"));
+    EXPECT_EQ(saved->family.record.kinvoraVal[K::selfRow], QStringLiteral("Asha"));
 
     choose(QStringLiteral("New family"));
     ASSERT_FALSE(app.alerts().alerts().isEmpty()) << "clearing a typed family asks first";
