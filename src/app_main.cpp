@@ -1,4 +1,4 @@
-#include "platform/FontConfigWarmUp.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Theme.h"
 #include "shell/ui/AppLaunch.h"
 
@@ -12,8 +12,9 @@ int main(int argc, char** argv)
     // the entry names (StartupWMClass), as when the command line starts it.
     if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", "kinvora-tree");
-    FontConfigWarmUp fonts;
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     Theme::apply();
