@@ -1,12 +1,14 @@
 // The least a Qt Widgets program does to show a window: one label. Prints the time
-// from KINVORA_STARTUP_T0 to its first frame as the app's start-up probe does, so
-// first_frame.sh can put the app's start against it.
+// from KINVORA_STARTUP_T0 to its first frame and the processor time used so far, as
+// the app's start-up probe does, so first_frame.sh can put the app's start against it.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,7 +29,14 @@ protected:
                 const double ms
                     = double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - m_launch)
                     / 1e6;
-                std::printf("first-frame-ms %.1f\n", ms);
+                rusage usage {};
+                ::getrusage(RUSAGE_SELF, &usage);
+                const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                    + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+                timespec mainThread {};
+                ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &mainThread);
+                const double mainCpuMs = mainThread.tv_sec * 1e3 + mainThread.tv_nsec / 1e6;
+                std::printf("first-frame-ms %.1f cpu-ms %.1f main-cpu-ms %.1f\n", ms, cpuMs, mainCpuMs);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -21,17 +21,22 @@ fi
 
 source "$here/fresh_home.sh"
 
-frame() { KINVORA_STARTUP_T0="$(date +%s%N)" "$1" 2> /dev/null | awk '/first-frame-ms/ { print $2 }'; }
+# "first-frame-ms N cpu-ms M main-cpu-ms T": the time to the first frame, and the main
+# thread's processor time up to it (what the frame waits on when others share the machine).
+frame() { KINVORA_STARTUP_T0="$(date +%s%N)" "$1" 2> /dev/null | awk '/first-frame-ms/ { print $2, $6 }'; }
 # Both into the page cache first, as a second launch of the day would be.
 frame "$app" > /dev/null; frame "$bare" > /dev/null
-ours=() theirs=()
+ours=() theirs=() ourCpu=() theirCpu=()
 for ((i = 0; i < runs; i++)); do
-  ours+=("$(frame "$app")")
-  theirs+=("$(frame "$bare")")
+  read -r ms cpu <<< "$(frame "$app")"; ours+=("$ms"); ourCpu+=("$cpu")
+  read -r ms cpu <<< "$(frame "$bare")"; theirs+=("$ms"); theirCpu+=("$cpu")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-awk -v o="$(median "${ours[@]}")" -v t="$(median "${theirs[@]}")" -v n="$runs" 'BEGIN {
+awk -v o="$(median "${ours[@]}")" -v t="$(median "${theirs[@]}")" -v n="$runs" \
+  -v oc="$(median "${ourCpu[@]}")" -v tc="$(median "${theirCpu[@]}")" 'BEGIN {
   printf "kinvora-tree-app (launcher entry)  median %6.1f ms to its first frame\n", o
   printf "bare Qt label window               median %6.1f ms\n", t
   printf "ratio %.2f over %d alternating runs\n", o / t, n
+  if (oc > 0 && tc > 0)
+    printf "processor time of the main thread to the first frame: median %.1f ms against %.1f ms, ratio %.2f\n", oc, tc, oc / tc
 }'

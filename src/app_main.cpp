@@ -1,3 +1,4 @@
+#include "platform/FontWarmUp.h"
 #include "platform/Theme.h"
 #include "shell/ui/AppLaunch.h"
 
@@ -11,9 +12,13 @@ int main(int argc, char** argv)
     // the entry names (StartupWMClass), as when the command line starts it.
     if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", "kinvora-tree");
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Kinvora Tree"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     Theme::apply();
-    return runApp();
+    const int status = runApp();
+    fonts.wait();
+    return status;
 }

@@ -1,14 +1,11 @@
 #include "platform/CameraViewController.h"
+#include "platform/Camera.h"
+#include "platform/CameraModule.h"
 #include "platform/Theme.h"
 
-#include <QCamera>
 #include <QHBoxLayout>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 CameraViewController::CameraViewController(QWidget* parent)
     : ViewController(parent)
@@ -19,11 +16,17 @@ CameraViewController::CameraViewController(QWidget* parent)
 
 CameraViewController::~CameraViewController() = default;
 
+void CameraViewController::failLater(const QString& message)
+{
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
+}
+
 void CameraViewController::viewDidLoad()
 {
-    m_viewfinder = new QVideoWidget(this);
-    m_viewfinder->setAccessibleName(tr("Viewfinder"));
-    m_viewfinder->setAspectRatioMode(Qt::KeepAspectRatio);
+    const Result<CameraModule*> camera = Camera::module();
+    QWidget* viewfinder = camera ? (*camera)->createViewfinder(this) : new QWidget(this);
+    viewfinder->setAccessibleName(tr("Viewfinder"));
 
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setAccessibleName(tr("Cancel"));
@@ -53,43 +56,34 @@ void CameraViewController::viewDidLoad()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_viewfinder, 1);
+    layout->addWidget(viewfinder, 1);
     layout->addLayout(bar);
 
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull()) {
-        // Unplugged between the question and now.
-        QMetaObject::invokeMethod(
-            this, [this] { emit failed(tr("No camera is available on this device")); }, Qt::QueuedConnection);
+    if (!camera) {
+        failLater(camera.error());
         return;
     }
-    m_session = new QMediaCaptureSession(this);
-    m_camera = new QCamera(device, this);
-    m_capture = new QImageCapture(this);
-    m_session->setCamera(m_camera);
-    m_session->setImageCapture(m_capture);
-    m_session->setVideoOutput(m_viewfinder);
-    connect(m_capture, &QImageCapture::readyForCaptureChanged, m_shutter, &QPushButton::setEnabled);
-    connect(m_shutter, &QPushButton::clicked, this, [this] {
-        if (m_capture->isReadyForCapture())
-            m_capture->capture();
-    });
-    connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage& picture) {
-        m_camera->stop();
-        emit taken(picture);
-    });
-    connect(m_capture, &QImageCapture::errorOccurred, this,
-        [this](int, QImageCapture::Error, const QString& message) {
-            emit failed(tr("The camera could not take the photo: %1").arg(message));
-        });
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& message) {
+    CameraFeed::Events events;
+    events.readyChanged = [this](bool ready) { m_shutter->setEnabled(ready); };
+    events.taken = [this](const QImage& picture) { emit taken(picture); };
+    events.takeFailed = [this](const QString& message) {
+        emit failed(tr("The camera could not take the photo: %1").arg(message));
+    };
+    events.startFailed = [this](const QString& message) {
         emit failed(tr("The camera could not be started: %1").arg(message));
-    });
-    m_camera->start();
+    };
+    m_feed = (*camera)->open(viewfinder, std::move(events));
+    if (!m_feed) {
+        // Unplugged between the question and now.
+        failLater(tr("No camera is available on this device"));
+        return;
+    }
+    connect(m_shutter, &QPushButton::clicked, this, [this] { m_feed->take(); });
+    m_feed->start();
 }
 
 void CameraViewController::viewDidDisappear(bool)
 {
-    if (m_camera)
-        m_camera->stop();
+    if (m_feed)
+        m_feed->stop();
 }

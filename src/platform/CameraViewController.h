@@ -4,14 +4,14 @@
 
 #include <QImage>
 
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
-class QPushButton;
-class QVideoWidget;
+#include <memory>
 
-// The camera: a live viewfinder, the shutter ("Take photo") and "Cancel". Made
-// only when the user asks for the camera, so nothing of it loads before.
+class CameraFeed;
+class QPushButton;
+
+// The camera: a live viewfinder, the shutter ("Take photo") and "Cancel". The
+// viewfinder and the camera come from the camera module, loaded when the screen
+// is, so nothing of Qt Multimedia loads before.
 class CameraViewController : public ViewController {
     Q_OBJECT
 public:
@@ -28,9 +28,8 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
-    QMediaCaptureSession* m_session = nullptr;
-    QCamera* m_camera = nullptr;
-    QImageCapture* m_capture = nullptr;
-    QVideoWidget* m_viewfinder = nullptr;
+    void failLater(const QString& message);
+
+    std::unique_ptr<CameraFeed> m_feed;
     QPushButton* m_shutter = nullptr;
 };

@@ -1,16 +1,15 @@
 #include "platform/DesktopImagePickerController.h"
 #include "core/PhotoReader.h"
+#include "platform/Camera.h"
 #include "platform/CameraViewController.h"
 #include "platform/CropViewController.h"
 #include "platform/FileDialogs.h"
 #include "platform/services/LaterAnswer.h"
 
-#include <QCameraDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
-#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent>
@@ -82,8 +81,8 @@ bool DesktopImagePickerController::isSourceTypeAvailable(ImagePickerSourceType t
 {
     if (type == ImagePickerSourceType::PhotoLibrary)
         return true;
-    // Asked only when the camera is wanted: looking for cameras loads the multimedia back end.
-    return installedCameraProbe ? installedCameraProbe() : !QMediaDevices::videoInputs().isEmpty();
+    // Asked only when the camera is wanted: looking for cameras loads the camera module.
+    return installedCameraProbe ? installedCameraProbe() : Camera::isConnected();
 }
 
 QStringList DesktopImagePickerController::availableMediaTypesForSourceType(ImagePickerSourceType type) const
@@ -185,7 +184,7 @@ void DesktopImagePickerController::openCamera()
     if (!m_presented || !m_over)
         return;
     // Made only now: nothing of the camera is loaded until the user asks for it.
-    auto* camera = new CameraViewController;
+    CameraViewController* camera = Camera::open();
     connect(camera, &CameraViewController::cancelled, this, &DesktopImagePickerController::cancel);
     connect(camera, &CameraViewController::failed, this, [this](const QString& message) {
         finish({ { ImagePickerInfoKey::error, message } });

@@ -9,7 +9,7 @@
 #include <functional>
 
 // The picker on a desktop: the pictures through a file dialog opened in the user's
-// pictures folder, the camera through Qt Multimedia where one is connected, then
+// pictures folder, the camera (its own module) where one is connected, then
 // the square crop step when editing is allowed. Pictures are decoded off the main
 // thread; the crop step shows while they load.
 class DesktopImagePickerController : public QObject, public ImagePickerController {

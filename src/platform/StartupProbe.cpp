@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 StartupProbe::StartupProbe(qint64 launchNanoseconds, QObject* parent)
@@ -37,7 +38,11 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
             ::getrusage(RUSAGE_SELF, &usage);
             const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-            std::printf("first-frame-ms %.1f cpu-ms %.1f\n", ms, cpuMs);
+            // The main thread's own share: the frame waits on it, while other threads may run beside it.
+            timespec mainThread {};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &mainThread);
+            const double mainCpuMs = mainThread.tv_sec * 1e3 + mainThread.tv_nsec / 1e6;
+            std::printf("first-frame-ms %.1f cpu-ms %.1f main-cpu-ms %.1f\n", ms, cpuMs, mainCpuMs);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

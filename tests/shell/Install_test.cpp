@@ -1,7 +1,11 @@
+#include "export/ui/PrintModule.h"
+#include "platform/CameraModule.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -91,6 +95,21 @@ TEST_F(Installed, LauncherEntryNamesTheAppItsProgramAndItsIcon)
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_EQ(entry.value("Icon").toString(), appId);
     EXPECT_FALSE(entry.value("Categories").toString().isEmpty());
+}
+
+// The window program loads the camera and printing from beside itself on first use.
+TEST_F(Installed, TheCameraAndPrintingModulesLieBesideTheWindowProgram)
+{
+    struct Module {
+        const char* file;
+        const char* interface;
+    };
+    for (const Module& module : { Module { "kinvora-camera.so", KinvoraCameraModule_iid },
+             Module { "kinvora-print.so", KinvoraPrintModule_iid } }) {
+        QPluginLoader loader(path(QStringLiteral("libexec/kinvora-tree/") + module.file));
+        EXPECT_EQ(loader.metaData().value("IID").toString(), module.interface) << module.file;
+        EXPECT_TRUE(loader.load()) << module.file << ": " << loader.errorString().toStdString();
+    }
 }
 
 TEST_F(Installed, VersionAgreesWithTheProject)

@@ -3,7 +3,7 @@
 #include "core/BackgroundCatalog.h"
 #include "export/CustomPhotoAlbum.h"
 #include "export/ExportRunner.h"
-#include "export/ui/ChartPrinter.h"
+#include "export/ui/Printing.h"
 #include "export/ui/TableViewCellOption.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
@@ -129,7 +129,7 @@ void CaptureViewController::viewDidLoad()
 void CaptureViewController::print()
 {
     if (chartScene)
-        ChartPrinter::showPrintPreview(this, *chartScene);
+        Printing::showPrintPreview(this, *chartScene);
 }
 
 void CaptureViewController::viewWillAppear(bool)

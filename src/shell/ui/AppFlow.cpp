@@ -5,7 +5,7 @@
 #include "entry/ui/FirstViewController.h"
 #include "entry/ui/MotherSideViewController.h"
 #include "export/ui/CaptureViewController.h"
-#include "export/ui/ChartPrinter.h"
+#include "export/ui/Printing.h"
 #include "platform/NavigationController.h"
 #include "platform/Notice.h"
 #include "platform/PhoneWindow.h"
@@ -108,7 +108,7 @@ void AppFlow::showChart(
     connect(chart, &TreeFrameViewController::previewRequested, this,
         [this, chart](const ChartCapture& capture) { showPreview(chart, capture); });
     connect(chart, &TreeFrameViewController::printRequested, chart,
-        [chart](const ChartScene& scene) { ChartPrinter::showPrintPreview(chart, scene); });
+        [chart](const ChartScene& scene) { Printing::showPrintPreview(chart, scene); });
     navigation->pushViewController(chart, true);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/AppLaunch.h"
 #include "platform/AppData.h"
 #include "platform/ApplicationLifecycle.h"
+#include "platform/FirstFrame.h"
 #include "platform/LocalGAI.h"
 #include "platform/NavigationController.h"
 #include "platform/PhoneWindow.h"
@@ -13,8 +14,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QSettings>
-#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -38,7 +39,6 @@ int runApp()
     std::signal(SIGXFSZ, SIG_IGN);
     Q_INIT_RESOURCE(kinvora_app_icon); // the resource sits in a static library
     QGuiApplication::setDesktopFileName(QStringLiteral(KINVORA_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINVORA_APP_ID ".svg")));
     startInChosenLanguage();
     LocalGAI analytics(AppData::logDirectory(), AppData::crashReportDirectory());
     GAI::setSharedInstance(&analytics);
@@ -52,12 +52,18 @@ int runApp()
     lifecycle.launch();
     TerminationSignals::quitApplicationOnSignals();
 
-    if (auto* navigation = qobject_cast<NavigationController*>(window->rootViewController()))
-        StartupProbe::watch(navigation->topViewController());
+    auto* navigation = qobject_cast<NavigationController*>(window->rootViewController());
+    QWidget* firstScreen = navigation ? static_cast<QWidget*>(navigation->topViewController()) : window.get();
+    // Once the window is up: its icon (drawn from SVG at four sizes), and the family kept
+    // from the last run, offered back. Watched before the probe, which then sees the frame first.
+    QPointer<FamilyFilesFlow> files = window->findChild<FamilyFilesFlow*>();
+    FirstFrame::then(firstScreen, [files] {
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINVORA_APP_ID ".svg")));
+        if (files)
+            files->offerKeptFamily();
+    });
+    StartupProbe::watch(firstScreen);
     window->show();
-    // A family kept from the last run is offered back once the window is up.
-    if (auto* files = window->findChild<FamilyFilesFlow*>())
-        QTimer::singleShot(0, files, [files] { files->offerKeptFamily(); });
     const int status = QApplication::exec();
     window.reset();
     GAI::setSharedInstance(nullptr);

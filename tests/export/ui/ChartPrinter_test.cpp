@@ -1,4 +1,5 @@
-#include "export/ui/ChartPrinter.h"
+#include "export/ui/Printing.h"
+#include "modules/print/ChartPrinter.h"
 #include "support/CaseName.h"
 
 #include <QComboBox>
@@ -56,15 +57,15 @@ TEST_P(ChartPrinterPages, PrintsVectorPagesTurnedByTheChartsShape)
 {
     const PrintCase& c = GetParam();
     QTemporaryDir dir;
-    const ChartScene scene = sceneOf(c.chart);
+    const auto pages = Printing::pagesOf(sceneOf(c.chart));
     // Twice on the same printer: the second print is the same as the first.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    ChartPrinter::prepare(printer, scene, c.layout);
+    ChartPrinter::prepare(printer, *pages, c.layout);
     for (int run = 1; run <= 2; ++run) {
         const QString fileName = dir.filePath(QStringLiteral("print.%1.pdf").arg(run));
         printer.setOutputFileName(fileName);
-        ASSERT_TRUE(ChartPrinter::print(printer, scene, c.layout).ok());
+        ASSERT_TRUE(ChartPrinter::print(printer, *pages, c.layout).ok());
         const QList<QSizeF> pages = mediaBoxes(fileName);
         ASSERT_EQ(pages.size(), c.layout.pageCount()) << "run " << run;
         for (const QSizeF& page : pages) {
@@ -90,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChartPrinterPages,
 TEST(ChartPrinterPreview, ThePagesChoiceLaysOutOnePageOrAPosterAndPrintsIt)
 {
     QTemporaryDir dir;
-    const ChartScene scene = sceneOf(QSizeF(2140, 900));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    std::unique_ptr<QPrintPreviewDialog> dialog(ChartPrinter::createPrintPreview(nullptr, &printer, scene));
+    std::unique_ptr<QPrintPreviewDialog> dialog(
+        ChartPrinter::createPrintPreview(nullptr, &printer, Printing::pagesOf(sceneOf(QSizeF(2140, 900)))));
     auto* pages = dialog->findChild<QComboBox*>(QStringLiteral("PosterChoice"));
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->accessibleName(), QStringLiteral("Pages"));

@@ -1,11 +1,8 @@
-#include "export/ui/ChartPrinter.h"
-
-#include "platform/Alert.h"
+#include "modules/print/ChartPrinter.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -23,24 +20,18 @@ QString tr(const char* text)
 
 } // namespace
 
-void ChartPrinter::prepare(QPrinter& printer, const ChartScene& scene, const PagedPdf::Layout& layout)
+void ChartPrinter::prepare(QPrinter& printer, const PrintablePages& pages, const PagedPdf::Layout& layout)
 {
     // The layout keeps its own margins on every device, so the printer's are not added to them.
     printer.setFullPage(true);
     printer.setDocName(tr("Family chart"));
-    printer.setPageLayout(PagedPdf::pageLayout(scene, layout));
+    printer.setPageLayout(pages.pageLayout(layout));
 }
 
-Result<void> ChartPrinter::print(QPrinter& printer, const ChartScene& scene, const PagedPdf::Layout& layout)
+Result<void> ChartPrinter::print(
+    QPrinter& printer, const PrintablePages& pages, const PagedPdf::Layout& layout)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Failure(tr("The printer could not be started."));
-    const bool done = PagedPdf::paintPages(painter, printer, scene, layout);
-    const bool ended = painter.end();
-    if (!done || !ended)
-        return Failure(tr("The pages could not be printed."));
-    return {};
+    return pages.print(printer, layout);
 }
 
 QList<ChartPrinter::PosterChoice> ChartPrinter::posterChoices()
@@ -49,26 +40,24 @@ QList<ChartPrinter::PosterChoice> ChartPrinter::posterChoices()
         { tr("3 × 3 pages"), QSize(3, 3) } };
 }
 
-QPrintPreviewDialog* ChartPrinter::createPrintPreview(
-    QWidget* parent, QPrinter* printer, const ChartScene& scene)
+QPrintPreviewDialog* ChartPrinter::createPrintPreview(QWidget* parent, QPrinter* printer,
+    std::shared_ptr<const PrintablePages> printable, PrintModule::Failed failed)
 {
-    prepare(*printer, scene);
+    prepare(*printer, *printable);
     auto* dialog = new QPrintPreviewDialog(printer, parent);
     dialog->setWindowTitle(tr("Print"));
     dialog->setAccessibleName(tr("Print preview"));
-    // The scene and the chosen layout live as long as the dialog.
-    auto shown = std::make_shared<const ChartScene>(scene);
+    // The pages and the chosen layout live as long as the dialog.
+    const std::shared_ptr<const PrintablePages> shown = std::move(printable);
     auto layout = std::make_shared<PagedPdf::Layout>();
     layout->paper = printer->pageLayout().pageSize().id();
-    QObject::connect(
-        dialog, &QPrintPreviewDialog::paintRequested, dialog, [dialog, shown, layout](QPrinter* target) {
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+        [dialog, shown, layout, failed](QPrinter* target) {
             // The paper the user chose in the dialog's page setup is the one laid out on.
             layout->paper = target->pageLayout().pageSize().id();
             const Result<void> printed = ChartPrinter::print(*target, *shown, *layout);
-            if (!printed)
-                AlertPresenter::current().present(dialog->parentWidget(),
-                    Alert { tr("Not Printed"), printed.error(),
-                        { AlertAction { tr("OK"), AlertAction::Style::Default, {} } } });
+            if (!printed && failed)
+                failed(dialog->parentWidget(), printed.error());
         });
 
     auto* pages = new QComboBox(dialog);
@@ -94,9 +83,11 @@ QPrintPreviewDialog* ChartPrinter::createPrintPreview(
     return dialog;
 }
 
-void ChartPrinter::showPrintPreview(QWidget* parent, const ChartScene& scene)
+void ChartPrinter::showPrintPreview(
+    QWidget* parent, std::shared_ptr<const PrintablePages> pages, PrintModule::Failed failed)
 {
     QPrinter printer(QPrinter::HighResolution);
-    std::unique_ptr<QPrintPreviewDialog> dialog(createPrintPreview(parent, &printer, scene));
+    std::unique_ptr<QPrintPreviewDialog> dialog(
+        createPrintPreview(parent, &printer, std::move(pages), std::move(failed)));
     dialog->exec();
 }
