@@ -48,7 +48,9 @@ protected:
         app.tap(app.form()->tableView()->numberOfRows(0) - 1);
         tapNamed(QStringLiteral("Options"));
         tapNamed(QStringLiteral("Preview"));
-        ASSERT_NE(qobject_cast<CaptureViewController*>(app.navigation()->topViewController()), nullptr);
+        // The preview's picture is drawn off the window's thread.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return qobject_cast<CaptureViewController*>(app.navigation()->topViewController()); }));
         tapNamed(QStringLiteral("Actions"));
         tapNamed(QStringLiteral("Save"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !app.alerts().alerts().isEmpty(); }, 30000));
