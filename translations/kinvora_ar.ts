@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>تعذّر تحميل جزء الكاميرا من التطبيق: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>شجرة العائلة</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>تعذر تشغيل الطابعة.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>تعذرت طباعة الصفحات.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>طباعة</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>الشجرة على صفحة واحدة، أو كملصق على عدة صفحات مع علامات قص</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>تعذّر تحميل الطباعة: %1</translation>
         </message>
     </context>
     <context>
@@ -787,6 +790,26 @@ read or written.
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>تُكتب الصفحات بصيغة PDF فقط.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>لا توجد شاشة لرسم المخطط عليها.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>لا توجد ذاكرة كافية لرسم الصورة.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>لا توجد صفحات لرسمها في التصدير.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>تعذر تشغيل الطابعة.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>تعذرت طباعة الصفحات.</translation>
         </message>
     </context>
     <context>
@@ -2103,6 +2126,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>معاينة</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>تتعذّر المعاينة</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>حسنًا</translation>
         </message>
     </context>
     <context>

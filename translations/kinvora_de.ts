@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>Der Kamerateil der App konnte nicht geladen werden: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>Stammbaum</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>Der Drucker konnte nicht gestartet werden.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>Die Seiten konnten nicht gedruckt werden.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>Drucken</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>Der Stammbaum auf einer Seite oder als Poster über mehrere Seiten mit Schnittmarken</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>Das Drucken konnte nicht geladen werden: %1</translation>
         </message>
     </context>
     <context>
@@ -789,6 +792,26 @@ Exit-Status: 0 erledigt, 2 ungültige Familiendatei oder ungültiger Befehl,
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>Seiten werden nur als PDF geschrieben.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>Es gibt keinen Bildschirm, auf dem der Stammbaum gezeichnet werden kann.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>Nicht genug Speicher, um das Bild zu zeichnen.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>Der Export hat keine Seiten zum Zeichnen.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>Der Drucker konnte nicht gestartet werden.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>Die Seiten konnten nicht gedruckt werden.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2101,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>Vorschau nicht möglich</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>No se pudo cargar la parte de cámara de la app: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>Árbol genealógico</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>No se pudo iniciar la impresora.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>No se pudieron imprimir las páginas.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>Imprimir</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>El árbol en una página, o como póster en varias páginas con marcas de corte</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>No se pudo cargar la impresión: %1</translation>
         </message>
     </context>
     <context>
@@ -789,6 +792,26 @@ pudo leer o escribir un archivo.
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>Las páginas solo se escriben en PDF.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>No hay ninguna pantalla en la que dibujar el árbol.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>No hay memoria suficiente para dibujar la imagen.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>La exportación no tiene páginas que dibujar.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>No se pudo iniciar la impresora.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>No se pudieron imprimir las páginas.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2101,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>Vista previa</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>No se puede previsualizar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>La partie caméra de l'app n'a pas pu être chargée : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>Arbre généalogique</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>L'imprimante n'a pas pu démarrer.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>Les pages n'ont pas pu être imprimées.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>Imprimer</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>L'arbre sur une page, ou en affiche sur plusieurs pages avec traits de coupe</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>L'impression n'a pas pu être chargée : %1</translation>
         </message>
     </context>
     <context>
@@ -789,6 +792,26 @@ fichier n'a pas pu être lu ou écrit.
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>Les pages ne sont écrites qu'en PDF.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>Il n'y a pas d'écran sur lequel dessiner l'arbre.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>Mémoire insuffisante pour dessiner l'image.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>L'export n'a aucune page à dessiner.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>L'imprimante n'a pas pu démarrer.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>Les pages n'ont pas pu être imprimées.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2101,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>Aperçu</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>Aperçu impossible</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>לא ניתן לטעון את חלק המצלמה של היישום: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>עץ משפחה</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>לא ניתן היה להפעיל את המדפסת.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>לא ניתן היה להדפיס את הדפים.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>הדפסה</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>העץ על דף אחד, או כפוסטר על כמה דפים עם סימני חיתוך</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>לא ניתן לטעון את ההדפסה: %1</translation>
         </message>
     </context>
     <context>
@@ -787,6 +790,26 @@ FAMILY.json יכול להיות - כדי לקרוא את המשפחה מהקלט
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>דפים נכתבים כ-PDF בלבד.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>אין מסך שעליו אפשר לצייר את התרשים.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>אין די זיכרון כדי לצייר את התמונה.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>בייצוא אין עמודים לצייר.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>לא ניתן היה להפעיל את המדפסת.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>לא ניתן היה להדפיס את הדפים.</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2098,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>תצוגה מקדימה</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>לא ניתן להציג תצוגה מקדימה</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
         </message>
     </context>
     <context>

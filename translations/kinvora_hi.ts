@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>ऐप का कैमरा वाला हिस्सा लोड नहीं हो सका: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>वंश वृक्ष</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>प्रिंटर शुरू नहीं हो सका।</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>पेज प्रिंट नहीं हो सके।</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>प्रिंट करें</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>वंश वृक्ष एक पेज पर, या कट मार्क के साथ कई पेजों पर पोस्टर के रूप में</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>प्रिंटिंग लोड नहीं हो सकी: %1</translation>
         </message>
     </context>
     <context>
@@ -787,6 +790,26 @@ read or written.
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>पेज केवल PDF के रूप में लिखे जाते हैं।</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>चार्ट बनाने के लिए कोई स्क्रीन नहीं है।</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>चित्र बनाने के लिए पर्याप्त मेमोरी नहीं है।</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>निर्यात में बनाने के लिए कोई पेज नहीं है।</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>प्रिंटर शुरू नहीं हो सका।</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>पेज प्रिंट नहीं हो सके।</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2098,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>पूर्वावलोकन</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>पूर्वावलोकन नहीं हो सकता</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ठीक है</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>Não foi possível carregar a parte de câmera do app: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>Árvore genealógica</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>Não foi possível iniciar a impressora.</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>Não foi possível imprimir as páginas.</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>Imprimir</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>A árvore em uma página, ou como pôster em várias páginas com marcas de corte</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>Não foi possível carregar a impressão: %1</translation>
         </message>
     </context>
     <context>
@@ -789,6 +792,26 @@ foi possível ler ou gravar um arquivo.
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>Páginas são gravadas apenas em PDF.</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>Não há tela em que desenhar a árvore.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>Não há memória suficiente para desenhar a imagem.</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>A exportação não tem páginas para desenhar.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>Não foi possível iniciar a impressora.</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>Não foi possível imprimir as páginas.</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2100,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>Visualizar</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>Não é possível visualizar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

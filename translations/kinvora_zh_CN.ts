@@ -133,6 +133,13 @@
         </message>
     </context>
     <context>
+        <name>Camera</name>
+        <message>
+            <source>The camera's part of the app could not be loaded: %1</source>
+            <translation>无法加载应用的相机部分：%1</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraViewController</name>
         <message>
             <source>Viewfinder</source>
@@ -261,14 +268,6 @@
             <translation>家谱</translation>
         </message>
         <message>
-            <source>The printer could not be started.</source>
-            <translation>无法启动打印机。</translation>
-        </message>
-        <message>
-            <source>The pages could not be printed.</source>
-            <translation>无法打印页面。</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>打印</translation>
         </message>
@@ -303,6 +302,10 @@
         <message>
             <source>The chart on one page, or as a poster over several pages with cut marks</source>
             <translation>家谱打印在一页上，或作为带裁切标记的多页海报</translation>
+        </message>
+        <message>
+            <source>Printing could not be loaded: %1</source>
+            <translation>无法加载打印功能：%1</translation>
         </message>
     </context>
     <context>
@@ -786,6 +789,26 @@ FAMILY.json 可为 -，表示从标准输入读取家庭。
         <message>
             <source>Pages are written as PDF only.</source>
             <translation>分页只能写为 PDF。</translation>
+        </message>
+        <message>
+            <source>There is no screen to draw the chart on.</source>
+            <translation>没有可绘制图表的屏幕。</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to draw the picture.</source>
+            <translation>内存不足，无法绘制图片。</translation>
+        </message>
+        <message>
+            <source>The export has no pages to draw.</source>
+            <translation>导出没有要绘制的页面。</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <translation>无法启动打印机。</translation>
+        </message>
+        <message>
+            <source>The pages could not be printed.</source>
+            <translation>无法打印页面。</translation>
         </message>
     </context>
     <context>
@@ -2066,6 +2089,14 @@ The family menu's entry that opens the list of languages</extracomment>
         <message>
             <source>Preview</source>
             <translation>预览</translation>
+        </message>
+        <message>
+            <source>Cannot Preview</source>
+            <translation>无法预览</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
         </message>
     </context>
     <context>
