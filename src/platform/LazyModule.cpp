@@ -17,12 +17,24 @@ LazyModule::LazyModule(QString name)
 {
 }
 
+bool LazyModule::isInsideBuild(const QString& folder)
+{
+    const QString root = QDir(QStringLiteral(KINVORA_BUILD_ROOT)).canonicalPath();
+    const QString canonical = QDir(folder).canonicalPath();
+    return !root.isEmpty() && (canonical == root || canonical.startsWith(root + u'/'));
+}
+
 QStringList LazyModule::folders()
 {
     if (!installedFolders.isEmpty())
         return installedFolders;
-    // Tests run from their own folder; the build keeps its modules beside the window program.
-    QStringList found { QCoreApplication::applicationDirPath(), QStringLiteral(KINVORA_BUILD_MODULE_DIR) };
+    // Tests run from their own folder; the build keeps its modules beside the window
+    // program. Only programs inside the build look there: an installed program never
+    // loads code from a folder named at build time, which may be anyone's by now.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList found { programFolder };
+    if (isInsideBuild(programFolder))
+        found.append(QStringLiteral(KINVORA_BUILD_MODULE_DIR));
     found.removeDuplicates();
     return found;
 }

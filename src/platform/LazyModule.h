@@ -31,6 +31,8 @@ public:
 
     // Where modules are looked for: beside the program, then the build's module folder.
     static QStringList folders();
+    // The folder is in the build tree this program was built in.
+    static bool isInsideBuild(const QString& folder);
     // Looks only in `folders` from now on, and forgets what was loaded (tests); an
     // empty list restores the usual places.
     static void setFolders(const QStringList& folders);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +152,24 @@ TEST(LazyModule, AModuleOfAnotherKindIsRefused)
     const Result<CameraModule*> camera = print.as<CameraModule>();
     ASSERT_FALSE(camera);
     EXPECT_TRUE(camera.error().contains(QStringLiteral("not the module"))) << camera.error().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(LazyModule, OnlyAProgramInsideTheBuildLooksInTheBuildsModuleFolder)
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(LazyModule::isInsideBuild(here)) << "tests run inside the build";
+    EXPECT_TRUE(LazyModule::folders().size() >= 1);
+    EXPECT_EQ(LazyModule::folders().first(), here) << "beside the program first";
+    // Walk up to the folder holding the build: it and the installed places are outside.
+    QDir up(here);
+    while (LazyModule::isInsideBuild(up.path()) && up.cdUp()) { }
+    EXPECT_FALSE(LazyModule::isInsideBuild(up.path())) << up.path().toStdString();
+    EXPECT_FALSE(LazyModule::isInsideBuild(QStringLiteral("/usr/libexec/kinvora-tree")));
+    EXPECT_FALSE(LazyModule::isInsideBuild(QStringLiteral("/nonexistent/folder")));
 }
 
 } // namespace
