@@ -225,11 +225,8 @@ int runRender(const QStringList& args, QIODevice&, QIODevice& err)
 
     ExportJob job
         = ExportJob::toFile(std::make_shared<const ChartScene>(std::move(scene)), outPath, *format, scale);
-    if (paper) {
-        if (const Result<void> written = ExportExecutor::runPaged(job, layout); !written)
-            return fail(err, CommandLineExit::ioError, written.error());
-        return CommandLineExit::ok;
-    }
+    if (paper)
+        job.pages = layout;
     const Result<QImage> written = ExportExecutor::run(job);
     if (!written)
         return fail(err, CommandLineExit::ioError, written.error());
