@@ -142,17 +142,17 @@ void GedcomPeopleViewController::setPeople(std::shared_ptr<const GedcomData> dat
     if (!m_model || !m_data)
         return;
     QList<QStandardItem*> items;
-    items.reserve(m_data->individuals.size());
-    for (qsizetype i = 0; i < m_data->individuals.size(); ++i) {
-        const GedcomIndividual& person = m_data->individuals[i];
-        QString text = person.name.isEmpty() ? tr("(no name)") : person.name;
+    items.reserve(m_data->individuals().size());
+    for (const GedcomIndividual& person : m_data->individuals()) {
+        const QString name = person.name();
+        QString text = name.isEmpty() ? tr("(no name)") : name;
         const QString years = GedcomPeople::lifeYears(person);
         if (!years.isEmpty())
             text += QStringLiteral("  ") + years;
         auto* item = new QStandardItem(text);
         item->setEditable(false);
-        item->setData(i, individualRole);
-        item->setToolTip(u'@' + person.id + u'@');
+        item->setData(person.index(), individualRole);
+        item->setToolTip(u'@' + person.id() + u'@');
         items.append(item);
     }
     m_model->clear();

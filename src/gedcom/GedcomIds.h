@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// Cross-reference IDs kept once each and numbered in the order they are first
+// seen, so that records and the pointers between them are plain integers. The
+// text of all IDs lies as UTF-8 in one block: a file's millions of IDs cost their
+// characters and a few integers each, not a string object each.
+class GedcomIds {
+public:
+    // The number of the ID, numbering it when it is new; the ID must not be empty.
+    qint32 intern(QStringView id);
+    // The number of the ID, or -1 when it was never interned.
+    qint32 find(QStringView id) const;
+    QString text(qint32 ref) const;
+    qint32 size() const { return qint32(m_start.size()) - 1; }
+
+private:
+    static size_t hashOf(QByteArrayView key);
+    QByteArrayView bytes(qint32 ref) const;
+    // The slot that holds key, or the free slot where it belongs.
+    size_t slotOf(QByteArrayView key, size_t hash) const;
+    void grow();
+
+    std::vector<char> m_text;
+    std::vector<quint32> m_start { 0 }; // ref's text is [m_start[ref], m_start[ref + 1])
+    std::vector<qint32> m_slots; // open addressing: a ref, or -1 when free
+    QByteArray m_key; // the UTF-8 of the ID being interned, kept for its memory
+};
