@@ -1,8 +1,27 @@
 #include "gedcom/GedcomData.h"
 
+#include <algorithm>
+
+namespace {
+
+// The rows of one person, in a column sorted by person.
+template <typename Row> std::pair<const Row*, const Row*> rowsOf(const std::vector<Row>& rows, qint32 person)
+{
+    const auto from = std::lower_bound(
+        rows.begin(), rows.end(), person, [](const Row& row, qint32 p) { return row.person < p; });
+    auto to = from;
+    while (to != rows.end() && to->person == person)
+        ++to;
+    return { rows.data() + (from - rows.begin()), rows.data() + (to - rows.begin()) };
+}
+
+} // namespace
+
 std::optional<int> GedcomData::year(
     const std::vector<qint16>& years, const QHash<qint32, int>& aside, qint32 i) const
 {
+    if (years.empty())
+        return std::nullopt;
     const qint16 y = years[i];
     if (y == noYear)
         return std::nullopt;
@@ -40,8 +59,7 @@ qsizetype GedcomData::individualIndex(QStringView id) const
 
 qsizetype GedcomData::familyIndex(QStringView id) const
 {
-    const qint32 r = m_ids.find(id);
-    return r < 0 ? -1 : m_familyOfId[r];
+    return m_familyOfId.value(m_ids.find(id), -1);
 }
 
 QString GedcomIndividual::id() const
@@ -51,6 +69,8 @@ QString GedcomIndividual::id() const
 
 QString GedcomIndividual::name() const
 {
+    if (m_data->m_nameStart.empty())
+        return QString();
     const quint32 from = m_data->m_nameStart[m_index];
     const quint32 to = m_data->m_nameStart[m_index + 1];
     return QString::fromUtf8(m_data->m_names.data() + from, to - from);
@@ -58,7 +78,7 @@ QString GedcomIndividual::name() const
 
 QChar GedcomIndividual::sex() const
 {
-    return QChar(m_data->m_sex[m_index]);
+    return m_data->m_sex.empty() ? QChar() : QChar(m_data->m_sex[m_index]);
 }
 
 std::optional<int> GedcomIndividual::birthYear() const
@@ -73,21 +93,22 @@ std::optional<int> GedcomIndividual::deathYear() const
 
 QList<GedcomIndividual::ChildLink> GedcomIndividual::childOf() const
 {
-    const quint32 from = m_data->m_childOfStart[m_index];
-    const quint32 to = m_data->m_childOfStart[m_index + 1];
+    const auto [from, to] = rowsOf(m_data->m_childOf, m_index);
     QList<ChildLink> out;
     out.reserve(to - from);
-    for (quint32 i = from; i < to; ++i) {
-        const GedcomData::ChildRow& row = m_data->m_childOf[i];
-        out.append({ m_data->m_ids.text(row.family), m_data->m_pedigrees[row.pedigree] });
-    }
+    for (auto row = from; row != to; ++row)
+        out.append({ m_data->m_ids.text(row->family), m_data->m_pedigrees[row->pedigree] });
     return out;
 }
 
 QStringList GedcomIndividual::spouseOf() const
 {
-    return m_data->idList(
-        m_data->m_spouseOf, m_data->m_spouseOfStart[m_index], m_data->m_spouseOfStart[m_index + 1]);
+    const auto [from, to] = rowsOf(m_data->m_spouseOf, m_index);
+    QStringList out;
+    out.reserve(to - from);
+    for (auto row = from; row != to; ++row)
+        out.append(m_data->m_ids.text(row->family));
+    return out;
 }
 
 QString GedcomIndividual::photo() const

@@ -170,9 +170,16 @@ private:
     // A year out of this range is kept in a side table; none is noYear.
     static constexpr qint16 noYear = -32768;
     static constexpr qint16 yearAside = -32767;
+    // Links are rows in their owner's order, found by binary search: a person
+    // without links costs nothing.
     struct ChildRow {
+        qint32 person;
         qint32 family; // an ID number
         qint32 pedigree; // into m_pedigrees; 0 is none
+    };
+    struct SpouseRow {
+        qint32 person;
+        qint32 family;
     };
 
     std::optional<int> year(
@@ -180,23 +187,23 @@ private:
     QStringList idList(const std::vector<qint32>& refs, quint32 from, quint32 to) const;
 
     GedcomIds m_ids;
-    // Per ID number: the first person and the first family of that ID, or -1.
+    // Per ID number: the first person of that ID, or -1.
     std::vector<qint32> m_personOfId;
-    std::vector<qint32> m_familyOfId;
+    // ID number -> the first family of that ID.
+    QHash<qint32, qint32> m_familyOfId;
 
-    // People. Ranges into shared arrays run from a person's start to the next one's.
+    // People. The columns of names, sexes and years are made when the first person
+    // needs them (empty until then): files whose people have none spend nothing on them.
     std::vector<qint32> m_personId; // an ID number, -1 when the record has none
     std::vector<char> m_names;
-    std::vector<quint32> m_nameStart;
+    std::vector<quint32> m_nameStart; // a name runs to the next person's start
     std::vector<char16_t> m_sex;
     std::vector<qint16> m_birth;
     std::vector<qint16> m_death;
     QHash<qint32, int> m_birthAside;
     QHash<qint32, int> m_deathAside;
     std::vector<ChildRow> m_childOf;
-    std::vector<quint32> m_childOfStart;
-    std::vector<qint32> m_spouseOf;
-    std::vector<quint32> m_spouseOfStart;
+    std::vector<SpouseRow> m_spouseOf;
     QStringList m_pedigrees { QString() };
     QHash<qint32, QString> m_photos;
     QHash<qint32, QStringList> m_mediaIds;
@@ -204,7 +211,7 @@ private:
     // Families: each one's husbands, then wives, then children, in m_members.
     std::vector<qint32> m_familyId;
     std::vector<qint32> m_members;
-    std::vector<quint32> m_husbandsStart;
+    std::vector<quint32> m_husbandsStart; // the children run to the next family's start
     std::vector<quint32> m_wivesStart;
     std::vector<quint32> m_childrenStart;
 };

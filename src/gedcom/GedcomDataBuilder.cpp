@@ -4,39 +4,28 @@
 
 void GedcomDataBuilder::reserveFor(qint64 fileBytes)
 {
-    // Room reserved but never written costs address space, not memory: the
-    // estimates are generous (a dense file spends about a hundred bytes a person,
-    // most names are shorter than the lines they come from), so a file's columns
-    // are seldom copied to grow.
-    const auto people = size_t(fileBytes / 48);
+    // Room reserved but never written costs address space, not memory. The
+    // estimates are generous (a record without content takes a dozen bytes, a dense
+    // person some hundred), so a large file's columns are seldom copied to grow,
+    // which for a moment would hold them twice.
+    const auto records = size_t(fileBytes / 16);
+    const auto people = size_t(fileBytes / 24);
     const auto families = size_t(fileBytes / 160);
     GedcomData& d = m_data;
-    d.m_personOfId.reserve(people + families);
-    d.m_familyOfId.reserve(people + families);
+    d.m_ids.reserve(records, size_t(fileBytes / 3));
+    d.m_personOfId.reserve(records);
     d.m_personId.reserve(people);
-    d.m_nameStart.reserve(people + 1);
-    d.m_names.reserve(size_t(fileBytes / 4));
-    d.m_sex.reserve(people);
-    d.m_birth.reserve(people);
-    d.m_death.reserve(people);
-    d.m_childOfStart.reserve(people + 1);
-    d.m_spouseOfStart.reserve(people + 1);
-    d.m_childOf.reserve(people);
-    d.m_spouseOf.reserve(people);
     d.m_familyId.reserve(families);
     d.m_husbandsStart.reserve(families + 1);
     d.m_wivesStart.reserve(families);
     d.m_childrenStart.reserve(families);
-    d.m_members.reserve(families * 5);
 }
 
 qint32 GedcomDataBuilder::ref(QStringView id)
 {
     const qint32 r = m_data.m_ids.intern(id);
-    if (size_t(r) == m_data.m_personOfId.size()) {
+    if (size_t(r) == m_data.m_personOfId.size())
         m_data.m_personOfId.push_back(-1);
-        m_data.m_familyOfId.push_back(-1);
-    }
     return r;
 }
 
@@ -49,25 +38,39 @@ void GedcomDataBuilder::addIndividual(QStringView id)
     if (r >= 0 && d.m_personOfId[r] < 0)
         d.m_personOfId[r] = index;
     d.m_personId.push_back(r);
-    d.m_nameStart.push_back(quint32(d.m_names.size()));
-    d.m_sex.push_back(0);
-    d.m_birth.push_back(GedcomData::noYear);
-    d.m_death.push_back(GedcomData::noYear);
-    d.m_childOfStart.push_back(quint32(d.m_childOf.size()));
-    d.m_spouseOfStart.push_back(quint32(d.m_spouseOf.size()));
+    if (!d.m_nameStart.empty())
+        d.m_nameStart.push_back(quint32(d.m_names.size()));
+    if (!d.m_sex.empty())
+        d.m_sex.push_back(0);
+    if (!d.m_birth.empty())
+        d.m_birth.push_back(GedcomData::noYear);
+    if (!d.m_death.empty())
+        d.m_death.push_back(GedcomData::noYear);
 }
 
 void GedcomDataBuilder::setName(const QString& name)
 {
+    std::vector<quint32>& starts = m_data.m_nameStart;
+    if (starts.empty()) {
+        if (name.isEmpty())
+            return;
+        // Everyone before had no name: each starts and ends at 0.
+        starts.assign(m_data.m_personId.size(), 0);
+    }
     // The name is the last thing in the block, so it can be replaced.
     std::vector<char>& names = m_data.m_names;
-    names.resize(m_data.m_nameStart.back());
+    names.resize(starts.back());
     const QByteArray utf8 = name.toUtf8();
     names.insert(names.end(), utf8.cbegin(), utf8.cend());
 }
 
 void GedcomDataBuilder::setSex(QChar sex)
 {
+    if (m_data.m_sex.empty()) {
+        if (sex.isNull())
+            return;
+        m_data.m_sex.assign(m_data.m_personId.size(), 0);
+    }
     m_data.m_sex.back() = sex.unicode();
 }
 
@@ -75,6 +78,11 @@ void GedcomDataBuilder::setYear(
     std::vector<qint16>& years, QHash<qint32, int>& aside, std::optional<int> year)
 {
     aside.remove(lastPerson());
+    if (years.empty()) {
+        if (!year)
+            return;
+        years.assign(m_data.m_personId.size(), GedcomData::noYear);
+    }
     if (!year) {
         years.back() = GedcomData::noYear;
     } else if (*year > GedcomData::yearAside && *year <= std::numeric_limits<qint16>::max()) {
@@ -97,7 +105,7 @@ void GedcomDataBuilder::setDeathYear(std::optional<int> year)
 
 void GedcomDataBuilder::addChildOf(QStringView family)
 {
-    m_data.m_childOf.push_back({ ref(family), 0 });
+    m_data.m_childOf.push_back({ lastPerson(), ref(family), 0 });
 }
 
 void GedcomDataBuilder::setPedigree(const QString& pedigree)
@@ -116,7 +124,7 @@ void GedcomDataBuilder::setPedigree(const QString& pedigree)
 
 void GedcomDataBuilder::addSpouseOf(QStringView family)
 {
-    m_data.m_spouseOf.push_back(ref(family));
+    m_data.m_spouseOf.push_back({ lastPerson(), ref(family) });
 }
 
 void GedcomDataBuilder::addMediaId(const QString& id)
@@ -143,8 +151,8 @@ void GedcomDataBuilder::addFamily(QStringView id)
     GedcomData& d = m_data;
     const auto index = qint32(d.m_familyId.size());
     const qint32 r = id.isEmpty() ? -1 : ref(id);
-    if (r >= 0 && d.m_familyOfId[r] < 0)
-        d.m_familyOfId[r] = index;
+    if (r >= 0 && !d.m_familyOfId.contains(r))
+        d.m_familyOfId.insert(r, index);
     d.m_familyId.push_back(r);
     m_familyOpen = true;
 }
@@ -186,9 +194,8 @@ GedcomData GedcomDataBuilder::finish()
 {
     closeFamily();
     GedcomData& d = m_data;
-    d.m_nameStart.push_back(quint32(d.m_names.size()));
-    d.m_childOfStart.push_back(quint32(d.m_childOf.size()));
-    d.m_spouseOfStart.push_back(quint32(d.m_spouseOf.size()));
+    if (!d.m_nameStart.empty())
+        d.m_nameStart.push_back(quint32(d.m_names.size()));
     d.m_husbandsStart.push_back(quint32(d.m_members.size()));
     GedcomData out = std::move(m_data);
     m_data = GedcomData();

@@ -74,6 +74,12 @@ qint32 GedcomIds::intern(QStringView id)
     return ref;
 }
 
+void GedcomIds::reserve(size_t ids, size_t textBytes)
+{
+    m_start.reserve(ids + 1);
+    m_text.reserve(textBytes);
+}
+
 qint32 GedcomIds::find(QStringView id) const
 {
     if (m_slots.empty() || id.isEmpty())

@@ -19,6 +19,7 @@ public:
     qint32 find(QStringView id) const;
     QString text(qint32 ref) const;
     qint32 size() const { return qint32(m_start.size()) - 1; }
+    void reserve(size_t ids, size_t textBytes);
 
 private:
     static size_t hashOf(QByteArrayView key);
