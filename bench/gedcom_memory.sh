@@ -30,16 +30,23 @@ measure() {
   echo "$(( (${t1/./} - ${t0/./}) / 1000 )) $kb"
 }
 
-for name in one people-100k people-1m minimal-650k bare-4.26m; do
-  file="$out/$name.ged"
-  bestMs=0 bestKb=0
+best() { # "<least ms> <least peak KB>" of RUNS imports of $1
+  local bestMs=0 bestKb=0 ms kb i
   for ((i = 0; i < runs; i++)); do
-    read -r ms kb < <(measure "$file")
+    read -r ms kb < <(measure "$1")
     if (( i == 0 || ms < bestMs )); then bestMs=$ms; fi
     if (( i == 0 || kb < bestKb )); then bestKb=$kb; fi
   done
-  awk -v n="$name" -v b="$(stat -c %s "$file")" -v kb="$bestKb" -v ms="$bestMs" 'BEGIN {
-    printf "%-13s %8.1f MB file  peak %7.1f MB  %5.2f bytes a file byte  %6d ms\n",
-      n, b / 1048576, kb / 1024, kb * 1024 / b, ms
+  echo "$bestMs $bestKb"
+}
+
+read -r _ footprintKb < <(best "$out/one.ged")
+printf 'footprint (a one-person file): peak %.1f MB\n' "$(awk -v kb="$footprintKb" 'BEGIN { print kb / 1024 }')"
+for name in people-100k people-1m minimal-650k bare-4.26m; do
+  file="$out/$name.ged"
+  read -r ms kb < <(best "$file")
+  awk -v n="$name" -v b="$(stat -c %s "$file")" -v kb="$kb" -v ms="$ms" -v f="$footprintKb" 'BEGIN {
+    printf "%-13s %6.1f MB file  peak %6.1f MB  %4.2f a file byte (%4.2f above the footprint)  %5d ms\n",
+      n, b / 1048576, kb / 1024, kb * 1024 / b, (kb - f) * 1024 / b, ms
   }'
 done

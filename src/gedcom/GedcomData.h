@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class GedcomData;

@@ -10,7 +10,7 @@
 
 // Finding the person a family is imported for.
 struct GedcomPersonChoice {
-    qsizetype index = -1; // into GedcomData::individuals; -1 when none was found
+    qsizetype index = -1; // into GedcomData::individuals(); -1 when none was found
     QList<qsizetype> matches; // several people of the name asked for
     QString error;
 };
