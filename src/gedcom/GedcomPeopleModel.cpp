@@ -2,6 +2,8 @@
 
 #include "gedcom/GedcomPeople.h"
 
+#include <climits>
+
 GedcomPeopleModel::GedcomPeopleModel(QObject* parent)
     : QAbstractListModel(parent)
 {
@@ -12,6 +14,7 @@ void GedcomPeopleModel::setPeople(std::shared_ptr<const GedcomData> data, const 
     beginResetModel();
     m_data = std::move(data);
     m_noName = noName;
+    m_years.clear();
     endResetModel();
 }
 
@@ -29,7 +32,7 @@ QVariant GedcomPeopleModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: {
         const QString name = person.name();
         QString text = name.isEmpty() ? m_noName : name;
-        const QString years = GedcomPeople::lifeYears(person);
+        const QString years = yearsOf(person);
         if (!years.isEmpty())
             text += QStringLiteral("  ") + years;
         return text;
@@ -41,4 +44,20 @@ QVariant GedcomPeopleModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QString GedcomPeopleModel::yearsOf(const GedcomIndividual& person) const
+{
+    const std::optional<int> born = person.birthYear(), died = person.deathYear();
+    if (!born && !died)
+        return QString();
+    // INT_MIN stands for no year: no date gives it.
+    const std::pair<int, int> key { born.value_or(INT_MIN), died.value_or(INT_MIN) };
+    auto it = m_years.constFind(key);
+    if (it != m_years.constEnd())
+        return *it;
+    constexpr qsizetype kept = 1 << 16; // pairs of years spread wide cannot grow it without end
+    if (m_years.size() >= kept)
+        m_years.clear();
+    return *m_years.insert(key, GedcomPeople::lifeYears(person));
 }
