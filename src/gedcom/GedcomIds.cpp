@@ -38,23 +38,25 @@ QByteArrayView GedcomIds::bytes(qint32 ref) const
 size_t GedcomIds::slotOf(QByteArrayView key, size_t hash) const
 {
     const size_t mask = m_slots.size() - 1;
+    const quint32 tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const qint32 ref = m_slots[i];
-        if (ref < 0 || bytes(ref) == key)
+        const quint32 slot = m_slots[i];
+        if (slot == freeSlot || ((slot & ~refMask) == tag && bytes(qint32(slot & refMask)) == key))
             return i;
     }
 }
 
 void GedcomIds::grow()
 {
-    std::vector<qint32> wider(std::max<size_t>(1024, m_slots.size() * 2), -1);
+    std::vector<quint32> wider(std::max<size_t>(1024, m_slots.size() * 2), freeSlot);
     m_slots.swap(wider);
     const size_t mask = m_slots.size() - 1;
     for (qint32 ref = 0; ref < size(); ++ref) {
-        size_t i = hashOf(bytes(ref)) & mask;
-        while (m_slots[i] >= 0)
+        const size_t hash = hashOf(bytes(ref));
+        size_t i = hash & mask;
+        while (m_slots[i] != freeSlot)
             i = (i + 1) & mask;
-        m_slots[i] = ref;
+        m_slots[i] = tagOf(hash) | quint32(ref);
     }
 }
 
@@ -64,13 +66,14 @@ qint32 GedcomIds::intern(QStringView id)
     if (size_t(size() + 1) * 10 > m_slots.size() * 7)
         grow();
     toUtf8(id, m_key);
-    const size_t slot = slotOf(m_key, hashOf(m_key));
-    if (m_slots[slot] >= 0)
-        return m_slots[slot];
+    const size_t hash = hashOf(m_key);
+    const size_t slot = slotOf(m_key, hash);
+    if (m_slots[slot] != freeSlot)
+        return qint32(m_slots[slot] & refMask);
     const qint32 ref = size();
     m_text.insert(m_text.end(), m_key.cbegin(), m_key.cend());
     m_start.push_back(quint32(m_text.size()));
-    m_slots[slot] = ref;
+    m_slots[slot] = tagOf(hash) | quint32(ref);
     return ref;
 }
 
@@ -85,7 +88,8 @@ qint32 GedcomIds::find(QStringView id) const
     if (m_slots.empty() || id.isEmpty())
         return -1;
     const QByteArray key = id.toUtf8();
-    return m_slots[slotOf(key, hashOf(key))];
+    const quint32 slot = m_slots[slotOf(key, hashOf(key))];
+    return slot == freeSlot ? -1 : qint32(slot & refMask);
 }
 
 QString GedcomIds::text(qint32 ref) const

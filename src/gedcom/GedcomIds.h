@@ -30,6 +30,13 @@ private:
 
     std::vector<char> m_text;
     std::vector<quint32> m_start { 0 }; // ref's text is [m_start[ref], m_start[ref + 1])
-    std::vector<qint32> m_slots; // open addressing: a ref, or -1 when free
+    // Open addressing. A slot holds a ref in its low bits and four bits of the ID's
+    // hash above them, so a probe seldom reads an ID's text to pass it by; a file of
+    // at most maxFileBytes holds far fewer than 2^28 IDs (each takes some bytes).
+    static constexpr int refBits = 28;
+    static constexpr quint32 refMask = (1u << refBits) - 1;
+    static constexpr quint32 freeSlot = 0xFFFFFFFFu;
+    static quint32 tagOf(size_t hash) { return quint32(hash >> 60) << refBits; }
+    std::vector<quint32> m_slots;
     QByteArray m_key; // the UTF-8 of the ID being interned, kept for its memory
 };
