@@ -59,7 +59,7 @@ void BM_ReadPeople(benchmark::State& state)
     const QByteArray file = peopleFile(int(state.range(0)));
     for (auto _ : state) {
         GedcomReadResult read = GedcomReader::parse(file);
-        benchmark::DoNotOptimize(read->individuals.size());
+        benchmark::DoNotOptimize(read->individuals().size());
     }
     state.counters["MB"] = double(file.size()) / (1 << 20);
     state.SetBytesProcessed(state.iterations() * file.size());
@@ -75,7 +75,7 @@ void BM_ReadPeopleInPieces(benchmark::State& state)
         QBuffer device(&file);
         device.open(QIODevice::ReadOnly);
         GedcomReadResult read = GedcomReader::read(device);
-        benchmark::DoNotOptimize(read->individuals.size());
+        benchmark::DoNotOptimize(read->individuals().size());
     }
     state.SetBytesProcessed(state.iterations() * file.size());
 }
@@ -87,7 +87,7 @@ void BM_ReadNames(benchmark::State& state)
     const QByteArray file = namesFile(120000, state.range(0) == 1);
     for (auto _ : state) {
         GedcomReadResult read = GedcomReader::parse(file);
-        benchmark::DoNotOptimize(read->individuals.size());
+        benchmark::DoNotOptimize(read->individuals().size());
     }
     state.SetLabel(state.range(0) == 1 ? "ANSEL" : "UTF-8");
 }

@@ -4,6 +4,7 @@
   make_gedcom.py people N OUT      N people in families of five children (~130 bytes each)
   make_gedcom.py ansel N OUT       N people named "René Dvořák", written in ANSEL
   make_gedcom.py bare N OUT        N INDI records with nothing in them
+  make_gedcom.py minimal N OUT     N people with a name and links only (~92 bytes each)
   make_gedcom.py continued N OUT   one name continued by N CONC lines
 """
 import sys
@@ -45,6 +46,27 @@ def bare(n, out):
     out.write(b"0 TRLR\n")
 
 
+def minimal(n, out):
+    out.write(b"0 HEAD\n1 CHAR UTF-8\n")
+    children = 5
+    families = (n - 2) // children + 1
+    for p in range(n):
+        rec = [b"0 @I%d@ INDI\n1 NAME Given%d /Surname%d/\n" % (p, p, p % 977)]
+        if p >= 2:
+            rec.append(b"1 FAMC @F%d@\n" % ((p - 2) // children))
+        if p // 2 < families:
+            rec.append(b"1 FAMS @F%d@\n" % (p // 2))
+        out.write(b"".join(rec))
+    for f in range(families):
+        rec = [b"0 @F%d@ FAM\n1 HUSB @I%d@\n1 WIFE @I%d@\n" % (f, 2 * f, 2 * f + 1)]
+        for c in range(children):
+            child = 2 + f * children + c
+            if child < n:
+                rec.append(b"1 CHIL @I%d@\n" % child)
+        out.write(b"".join(rec))
+    out.write(b"0 TRLR\n")
+
+
 def continued(n, out):
     out.write(b"0 HEAD\n0 @I1@ INDI\n1 NAME Ann\n")
     out.write(b"2 CONC abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv\n" * n)
@@ -54,4 +76,4 @@ def continued(n, out):
 if __name__ == "__main__":
     kind, count, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     with open(path, "wb") as out:
-        {"people": people, "ansel": ansel, "bare": bare, "continued": continued}[kind](count, out)
+        {"people": people, "ansel": ansel, "bare": bare, "minimal": minimal, "continued": continued}[kind](count, out)

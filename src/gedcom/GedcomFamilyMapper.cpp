@@ -17,8 +17,8 @@ QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
     return QCoreApplication::translate("GedcomFamilyMapper", text, disambiguation, n);
 }
 
-using Person = const GedcomIndividual*;
-using Family = const GedcomFamily*;
+using Person = GedcomIndividual;
+using Family = GedcomFamily;
 
 constexpr qsizetype chartUncles = RecordLayout::maxUncles;
 constexpr qsizetype chartCousins = RecordLayout::maxCousins;
@@ -31,8 +31,8 @@ QString ref(const QString& id)
 
 QString label(Person person)
 {
-    return person->name.isEmpty() ? ref(person->id)
-                                  : person->name + QStringLiteral(" (") + ref(person->id) + u')';
+    return person.name().isEmpty() ? ref(person.id())
+                                   : person.name() + QStringLiteral(" (") + ref(person.id()) + u')';
 }
 
 // The people a note names: the first few, then how many more, so a family of
@@ -58,35 +58,35 @@ public:
 
     GedcomImport run(qsizetype index)
     {
-        Person self = &m_data.individuals[index];
+        Person self = m_data.individualAt(index);
         Family birth = birthFamily(self);
-        Person father = birth ? partner(birth->husbands, birth) : nullptr;
-        Person mother = birth ? partner(birth->wives, birth) : nullptr;
+        Person father = birth ? partner(birth.husbands(), birth) : Person();
+        Person mother = birth ? partner(birth.wives(), birth) : Person();
         if (father == self || mother == self) {
             cycle(self);
             if (father == self)
-                father = nullptr;
+                father = {};
             if (mother == self)
-                mother = nullptr;
+                mother = {};
         }
         QSet<Person> ancestors { self, father, mother };
-        ancestors.remove(nullptr);
+        ancestors.remove({});
         QList<Person> siblings = birth ? childrenOf(birth, ancestors) : QList<Person>();
         byBirthYear(siblings);
 
-        Family fatherBirth = father ? birthFamily(father) : nullptr;
-        Person grandFather = fatherBirth ? partner(fatherBirth->husbands, fatherBirth) : nullptr;
-        Person grandMother = fatherBirth ? partner(fatherBirth->wives, fatherBirth) : nullptr;
+        Family fatherBirth = father ? birthFamily(father) : Family();
+        Person grandFather = fatherBirth ? partner(fatherBirth.husbands(), fatherBirth) : Person();
+        Person grandMother = fatherBirth ? partner(fatherBirth.wives(), fatherBirth) : Person();
         for (Person* grandParent : { &grandFather, &grandMother }) {
             if (*grandParent && ancestors.contains(*grandParent)) {
                 cycle(*grandParent);
-                *grandParent = nullptr;
+                *grandParent = {};
             }
         }
         ownAncestorCheck(self);
 
         QSet<Person> older { self, father, mother, grandFather, grandMother };
-        older.remove(nullptr);
+        older.remove({});
         QList<Person> uncles = fatherBirth ? childrenOf(fatherBirth, older) : QList<Person>();
         byBirthYear(uncles);
         if (uncles.size() > chartUncles) {
@@ -147,22 +147,22 @@ private:
     // sisters (none of the people already placed) with their first spouse and children.
     void mapMotherSide(Person self, Person mother, const QSet<Person>& placed)
     {
-        Family motherBirth = mother ? birthFamily(mother) : nullptr;
+        Family motherBirth = mother ? birthFamily(mother) : Family();
         if (!motherBirth)
             return;
-        Person grandFather = partner(motherBirth->husbands, motherBirth);
-        Person grandMother = partner(motherBirth->wives, motherBirth);
+        Person grandFather = partner(motherBirth.husbands(), motherBirth);
+        Person grandMother = partner(motherBirth.wives(), motherBirth);
         for (Person* grandParent : { &grandFather, &grandMother }) {
             if (*grandParent && placed.contains(*grandParent)) {
                 // Her parent already stands elsewhere in the chart (self, a parent, a grandparent).
                 if (*grandParent == self || *grandParent == mother)
                     cycle(*grandParent);
-                *grandParent = nullptr;
+                *grandParent = {};
             }
         }
         QSet<Person> older = placed;
         older << grandFather << grandMother;
-        older.remove(nullptr);
+        older.remove({});
         QList<Person> siblings = childrenOf(motherBirth, older);
         byBirthYear(siblings);
         if (siblings.size() > chartUncles) {
@@ -175,11 +175,11 @@ private:
         }
         MotherSide& side = m_import.motherSide;
         if (grandFather) {
-            side.grandFather = grandFather->name;
+            side.grandFather = grandFather.name();
             photo(MaternalKey::grandFather(), grandFather);
         }
         if (grandMother) {
-            side.grandMother = grandMother->name;
+            side.grandMother = grandMother.name();
             photo(MaternalKey::grandMother(), grandMother);
         }
         const QString motherSideRole = tr("a brother or sister of the mother");
@@ -196,7 +196,7 @@ private:
         if (Person p = m_data.individual(id))
             return p;
         missing(id, from);
-        return nullptr;
+        return {};
     }
 
     Family family(const QString& id, const QString& from)
@@ -204,7 +204,7 @@ private:
         if (Family f = m_data.family(id))
             return f;
         missing(id, from);
-        return nullptr;
+        return {};
     }
 
     void missing(const QString& id, const QString& from)
@@ -221,12 +221,12 @@ private:
     Family birthFamily(Person person)
     {
         QList<std::pair<Family, QString>> families;
-        for (const auto& link : person->childOf) {
-            if (Family f = family(link.family, person->id))
+        for (const auto& link : person.childOf()) {
+            if (Family f = family(link.family, person.id()))
                 families.append({ f, link.pedigree });
         }
         if (families.isEmpty())
-            return nullptr;
+            return {};
         auto birth = std::find_if(families.begin(), families.end(),
             [](const auto& f) { return f.second == QLatin1String("birth"); });
         Family chosen = birth != families.end() ? birth->first : families.first().first;
@@ -238,7 +238,7 @@ private:
                                       .arg(label(person))
                                       .arg(distinct.size())
                                       .arg(birth != families.end() ? tr("birth") : tr("first"))
-                                      .arg(ref(chosen->id)));
+                                      .arg(ref(chosen.id())));
         return chosen;
     }
 
@@ -246,20 +246,20 @@ private:
     {
         QList<Family> families;
         QSet<Family> seen;
-        for (const QString& id : person->spouseOf) {
-            if (Family f = family(id, person->id); f && !seen.contains(f)) {
+        for (const QString& id : person.spouseOf()) {
+            if (Family f = family(id, person.id()); f && !seen.contains(f)) {
                 seen.insert(f);
                 families.append(f);
             }
         }
         if (families.isEmpty())
-            return nullptr;
+            return {};
         if (families.size() > 1) {
             Person other = otherPartner(families.first(), person, false);
             m_import.notes.append(tr("%1 has %2 families; the chart shows the first, %3%4.")
                                       .arg(label(person))
                                       .arg(families.size())
-                                      .arg(ref(families.first()->id))
+                                      .arg(ref(families.first().id()))
                                       .arg(other ? tr(" with %1").arg(label(other)) : QString()));
         }
         return families.first();
@@ -268,22 +268,22 @@ private:
     Person partner(const QStringList& ids, Family family)
     {
         for (const QString& id : ids) {
-            if (Person p = individual(id, family->id))
+            if (Person p = individual(id, family.id()))
                 return p;
         }
-        return nullptr;
+        return {};
     }
 
     Person otherPartner(Family family, Person person, bool noteMissing = true)
     {
-        for (const QStringList* ids : { &family->husbands, &family->wives }) {
-            for (const QString& id : *ids) {
-                Person p = noteMissing ? individual(id, family->id) : m_data.individual(id);
+        for (const QStringList& ids : { family.husbands(), family.wives() }) {
+            for (const QString& id : ids) {
+                Person p = noteMissing ? individual(id, family.id()) : m_data.individual(id);
                 if (p && p != person)
                     return p;
             }
         }
-        return nullptr;
+        return {};
     }
 
     // The family's children in CHIL order, each once, without the given people
@@ -292,13 +292,13 @@ private:
     {
         QList<Person> children;
         QSet<Person> seen;
-        for (const QString& id : family->children) {
-            Person child = individual(id, family->id);
+        for (const QString& id : family.children()) {
+            Person child = individual(id, family.id());
             if (!child || seen.contains(child))
                 continue;
             seen.insert(child);
             if (leaveOut.contains(child)) {
-                if (family->husbands.contains(child->id) || family->wives.contains(child->id))
+                if (family.husbands().contains(child.id()) || family.wives().contains(child.id()))
                     cycle(child);
                 continue;
             }
@@ -311,10 +311,10 @@ private:
     static void byBirthYear(QList<Person>& people)
     {
         const bool allDated
-            = std::all_of(people.begin(), people.end(), [](Person p) { return p->birthYear.has_value(); });
+            = std::all_of(people.begin(), people.end(), [](Person p) { return p.birthYear().has_value(); });
         if (allDated)
             std::stable_sort(people.begin(), people.end(),
-                [](Person a, Person b) { return *a->birthYear < *b->birthYear; });
+                [](Person a, Person b) { return *a.birthYear() < *b.birthYear(); });
     }
 
     void cycle(Person person)
@@ -333,13 +333,13 @@ private:
         QList<Person> queue { self };
         while (!queue.isEmpty()) {
             Person person = queue.takeLast();
-            for (const auto& link : person->childOf) {
+            for (const auto& link : person.childOf()) {
                 Family f = m_data.family(link.family);
                 if (!f || visited.contains(f))
                     continue;
                 visited.insert(f);
-                for (const QStringList* ids : { &f->husbands, &f->wives }) {
-                    for (const QString& id : *ids) {
+                for (const QStringList& ids : { f.husbands(), f.wives() }) {
+                    for (const QString& id : ids) {
                         Person parent = m_data.individual(id);
                         if (parent == self) {
                             const QString note
@@ -359,7 +359,7 @@ private:
     void setName(qint64 row, Person person, const QString& roleForUnknown = QString())
     {
         if (person) {
-            m_import.record.setName(row, person->name);
+            m_import.record.setName(row, person.name());
             photo(PersonKey::record(row), person);
         }
         if (!roleForUnknown.isEmpty() && m_import.record.kinvoraVal[row].isEmpty())
@@ -379,7 +379,7 @@ private:
         const std::function<QString(qsizetype)>& keyOf)
     {
         QStringList entry = UncleEntry::make();
-        entry[RecordLayout::uncleNameIndex] = uncle->name;
+        entry[RecordLayout::uncleNameIndex] = uncle.name();
         photo(keyOf(RecordLayout::uncleNameIndex), uncle);
         if (entry[RecordLayout::uncleNameIndex].isEmpty()) {
             entry[RecordLayout::uncleNameIndex] = GedcomFamilyMapper::unknownName;
@@ -392,7 +392,7 @@ private:
         UncleEntry::toggleMarried(entry);
         Person spouse = otherPartner(own, uncle);
         if (spouse) {
-            entry[RecordLayout::uncleSpouseIndex] = spouse->name;
+            entry[RecordLayout::uncleSpouseIndex] = spouse.name();
             photo(keyOf(RecordLayout::uncleSpouseIndex), spouse);
         }
         QList<Person> cousins = childrenOf(own, older + QSet<Person> { uncle });
@@ -407,8 +407,8 @@ private:
         for (qsizetype k = 0; k < cousins.size(); ++k) {
             if (k > 0)
                 UncleEntry::addCousin(entry);
-            entry[RecordLayout::firstCousinIndex + k] = cousins[k]->name;
-            anyNamed = anyNamed || !cousins[k]->name.isEmpty();
+            entry[RecordLayout::firstCousinIndex + k] = cousins[k].name();
+            anyNamed = anyNamed || !cousins[k].name().isEmpty();
             photo(keyOf(RecordLayout::firstCousinIndex + k), cousins[k]);
         }
         if (anyNamed && entry[RecordLayout::uncleSpouseIndex].isEmpty()) {
@@ -423,12 +423,12 @@ private:
     // The person's photo and life years, under the key of their place in the family.
     void photo(const QString& key, Person person)
     {
-        const LifeDates dates = GedcomPeople::lifeDates(*person);
+        const LifeDates dates = GedcomPeople::lifeDates(person);
         if (!dates.isEmpty())
             m_import.lifeDates.insert(key, dates);
-        QString file = person->photo;
-        for (qsizetype i = 0; file.isEmpty() && i < person->mediaIds.size(); ++i)
-            file = m_data.mediaFiles.value(person->mediaIds[i]);
+        QString file = person.photo();
+        for (qsizetype i = 0; file.isEmpty() && i < person.mediaIds().size(); ++i)
+            file = m_data.mediaFiles.value(person.mediaIds()[i]);
         if (!file.isEmpty())
             m_import.photos.append({ key, file });
     }
@@ -445,7 +445,7 @@ namespace GedcomFamilyMapper {
 
 GedcomImport map(const GedcomData& data, qsizetype person)
 {
-    if (person < 0 || person >= data.individuals.size())
+    if (person < 0 || person >= data.individuals().size())
         return {};
     return Mapper(data).run(person);
 }

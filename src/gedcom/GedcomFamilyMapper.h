@@ -30,7 +30,7 @@ namespace GedcomFamilyMapper {
 // The name written where the forms need one and the file has none.
 inline const QString unknownName = QStringLiteral("Unknown");
 
-// The family of data.individuals[person]. The result always passes the forms'
+// The family of data.individuals()[person]. The result always passes the forms'
 // rules: where a required name is missing, "Unknown" stands in, with a note.
 GedcomImport map(const GedcomData& data, qsizetype person);
 

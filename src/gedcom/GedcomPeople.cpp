@@ -20,11 +20,11 @@ namespace GedcomPeople {
 qsizetype defaultPerson(const GedcomData& data)
 {
     if (!data.homePerson.isEmpty()) {
-        auto it = data.individualIndex.constFind(data.homePerson);
-        if (it != data.individualIndex.constEnd())
-            return *it;
+        const qsizetype home = data.individualIndex(data.homePerson);
+        if (home >= 0)
+            return home;
     }
-    return data.individuals.isEmpty() ? -1 : 0;
+    return data.individuals().isEmpty() ? -1 : 0;
 }
 
 GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
@@ -33,14 +33,12 @@ GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
     QString id = idOrName.trimmed();
     if (id.size() > 2 && id.startsWith(u'@') && id.endsWith(u'@'))
         id = id.mid(1, id.size() - 2);
-    auto it = data.individualIndex.constFind(id);
-    if (it != data.individualIndex.constEnd()) {
-        choice.index = *it;
+    choice.index = data.individualIndex(id);
+    if (choice.index >= 0)
         return choice;
-    }
     const QString name = GedcomNames::clean(idOrName);
-    for (qsizetype i = 0; i < data.individuals.size(); ++i) {
-        if (!name.isEmpty() && data.individuals[i].name == name)
+    for (qsizetype i = 0; !name.isEmpty() && i < data.individuals().size(); ++i) {
+        if (data.individualAt(i).name() == name)
             choice.matches.append(i);
     }
     if (choice.matches.size() == 1) {
@@ -51,7 +49,7 @@ GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
     } else {
         QString list;
         for (qsizetype i : choice.matches)
-            list += QStringLiteral("\n  ") + describe(data.individuals[i]);
+            list += QStringLiteral("\n  ") + describe(data.individualAt(i));
         choice.error = tr("%n people are named \"%1\"; choose one by its ID with --person:", "",
                            int(choice.matches.size()))
                            .arg(name)
@@ -60,7 +58,7 @@ GedcomPersonChoice find(const GedcomData& data, const QString& idOrName)
     return choice;
 }
 
-LifeDates lifeDates(const GedcomIndividual& person)
+LifeDates lifeDates(std::optional<int> born, std::optional<int> died)
 {
     // Written so the family's own reading of dates gives the same years back.
     const auto year = [](const std::optional<int>& y) {
@@ -68,7 +66,12 @@ LifeDates lifeDates(const GedcomIndividual& person)
             return QString();
         return *y < 0 ? QStringLiteral("%1 B.C.").arg(-*y) : QString::number(*y);
     };
-    return { year(person.birthYear), year(person.deathYear) };
+    return { year(born), year(died) };
+}
+
+LifeDates lifeDates(const GedcomIndividual& person)
+{
+    return lifeDates(person.birthYear(), person.deathYear());
 }
 
 QString lifeYears(const GedcomIndividual& person)
@@ -78,9 +81,11 @@ QString lifeYears(const GedcomIndividual& person)
 
 QString describe(const GedcomIndividual& person)
 {
-    QString line = u'@' + person.id + u'@';
-    line += u' ' + (person.name.isEmpty() ? tr("(no name)") : person.name);
-    line += u' ' + (person.birthYear ? tr("(born %1)").arg(*person.birthYear) : tr("(birth year unknown)"));
+    const QString name = person.name();
+    const std::optional<int> born = person.birthYear();
+    QString line = u'@' + person.id() + u'@';
+    line += u' ' + (name.isEmpty() ? tr("(no name)") : name);
+    line += u' ' + (born ? tr("(born %1)").arg(*born) : tr("(birth year unknown)"));
     return line;
 }
 

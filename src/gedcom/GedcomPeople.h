@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Finding the person a family is imported for.
 struct GedcomPersonChoice {
-    qsizetype index = -1; // into GedcomData::individuals; -1 when none was found
+    qsizetype index = -1; // into GedcomData::individuals(); -1 when none was found
     QList<qsizetype> matches; // several people of the name asked for
     QString error;
 };
@@ -24,6 +26,7 @@ GedcomPersonChoice find(const GedcomData& data, const QString& idOrName);
 
 // The years of the person's first BIRT and DEAT dates, as the family keeps dates.
 LifeDates lifeDates(const GedcomIndividual& person);
+LifeDates lifeDates(std::optional<int> born, std::optional<int> died);
 
 // "1820–1890", "1820–", "–1890" or empty: the years shown beside a name.
 QString lifeYears(const GedcomIndividual& person);

@@ -1,5 +1,6 @@
 #include "gedcom/GedcomReader.h"
 
+#include "gedcom/GedcomDataBuilder.h"
 #include "gedcom/GedcomDecoder.h"
 #include "gedcom/GedcomNames.h"
 
@@ -91,74 +92,6 @@ QString pointer(QStringView value)
     return pointerView(value).toString();
 }
 
-// Inserts key -> value unless the key is there: one look-up, where contains() and
-// insert() would hash the key twice (hashing is most of the cost of a record).
-void insertNew(QHash<QString, qsizetype>& index, const QString& key, qsizetype value)
-{
-    const qsizetype before = index.size();
-    qsizetype& slot = index[key];
-    if (index.size() != before)
-        slot = value;
-}
-
-// Family IDs kept once each: a family is named by every member's FAMC or FAMS and
-// by its own record, and one shared copy serves them all. Open addressing on a
-// cheap hash of the few characters of an ID.
-class FamilyIds {
-public:
-    QString shared(QStringView id)
-    {
-        if (id.isEmpty())
-            return {};
-        if ((m_used + 1) * 2 > qsizetype(m_slots.size()))
-            grow();
-        const size_t hash = hashOf(id);
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (slot.id.isNull()) {
-                slot = { id.toString(), hash };
-                ++m_used;
-                return slot.id;
-            }
-            if (slot.hash == hash && slot.id == id)
-                return slot.id;
-        }
-    }
-
-private:
-    struct Slot {
-        QString id;
-        size_t hash = 0;
-    };
-
-    static size_t hashOf(QStringView id)
-    {
-        size_t hash = 14695981039346656037ULL;
-        for (QChar c : id)
-            hash = (hash ^ c.unicode()) * 1099511628211ULL;
-        return hash ^ (hash >> 29);
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(std::max<size_t>(1024, m_slots.size() * 2));
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (Slot& slot : old) {
-            if (slot.id.isNull())
-                continue;
-            size_t i = slot.hash & mask;
-            while (!m_slots[i].id.isNull())
-                i = (i + 1) & mask;
-            m_slots[i] = std::move(slot);
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    qsizetype m_used = 0;
-};
-
 enum class RecordKind { Other, Header, Individual, Family, Media };
 
 // The level-1 tags whose level-2 lines are read. Kept as a value: the line the tag
@@ -182,7 +115,7 @@ Level1 level1Of(QStringView tag)
 
 class Builder {
 public:
-    GedcomData data;
+    GedcomDataBuilder records;
 
     void line(const Line& line, QStringView value)
     {
@@ -208,61 +141,31 @@ public:
         case RecordKind::Family:
             family(line, value);
             break;
-        case RecordKind::Media:
-            if (line.level == 1 && line.tag == u"FILE" && !data.mediaFiles.contains(m_mediaId))
-                data.mediaFiles.insert(m_mediaId, value.trimmed().toString());
+        case RecordKind::Media: {
+            QHash<QString, QString>& mediaFiles = records.data().mediaFiles;
+            if (line.level == 1 && line.tag == u"FILE" && !mediaFiles.contains(m_mediaId))
+                mediaFiles.insert(m_mediaId, value.trimmed().toString());
             break;
+        }
         case RecordKind::Other:
             break;
         }
     }
 
-    // A record's lists grow by doubling while it is read; millions of them keep
-    // only their own room once it is done.
-    void finishRecord()
-    {
-        if (m_kind == RecordKind::Individual) {
-            GedcomIndividual& person = data.individuals.last();
-            fit(person.childOf);
-            fit(person.spouseOf);
-            fit(person.mediaIds);
-        } else if (m_kind == RecordKind::Family) {
-            GedcomFamily& family = data.families.last();
-            fit(family.husbands);
-            fit(family.wives);
-            fit(family.children);
-        }
-        m_kind = RecordKind::Other;
-    }
-
 private:
-    template <typename List> static void fit(List& list)
-    {
-        if (list.capacity() > list.size())
-            list.squeeze();
-    }
-
     void startRecord(const Line& line)
     {
-        finishRecord();
+        m_kind = RecordKind::Other;
         m_birthSeen = m_deathSeen = m_nameSeen = false;
         m_level1 = Level1::Other;
         if (line.tag == u"HEAD") {
             m_kind = RecordKind::Header;
         } else if (line.tag == u"INDI") {
             m_kind = RecordKind::Individual;
-            const QString id = line.id.toString();
-            if (!id.isEmpty())
-                insertNew(data.individualIndex, id, data.individuals.size());
-            data.individuals.append(GedcomIndividual());
-            data.individuals.last().id = id;
+            records.addIndividual(line.id);
         } else if (line.tag == u"FAM") {
             m_kind = RecordKind::Family;
-            const QString id = m_familyIds.shared(line.id);
-            if (!id.isEmpty())
-                insertNew(data.familyIndex, id, data.families.size());
-            data.families.append(GedcomFamily());
-            data.families.last().id = id;
+            records.addFamily(line.id);
         } else if (line.tag == u"OBJE") {
             m_kind = RecordKind::Media;
             m_mediaId = line.id.toString();
@@ -271,6 +174,7 @@ private:
 
     void header(const Line& line, QStringView value)
     {
+        GedcomData& data = records.data();
         if (line.level == 1 && (line.tag == u"_HME" || line.tag == u"_HOME"))
             data.homePerson = pointer(value);
         else if (line.level == 2 && line.tag == u"VERS" && m_level1 == Level1::Gedc)
@@ -279,28 +183,27 @@ private:
 
     void individual(const Line& line, QStringView value)
     {
-        GedcomIndividual& person = data.individuals.last();
         if (line.level == 1) {
             if (line.tag == u"NAME") {
                 if (!std::exchange(m_nameSeen, true))
-                    person.name = GedcomNames::clean(value);
+                    records.setName(GedcomNames::clean(value));
             } else if (line.tag == u"SEX") {
                 const QStringView sex = value.trimmed();
                 if (!sex.isEmpty())
-                    person.sex = sex.front().toUpper();
+                    records.setSex(sex.front().toUpper());
             } else if (line.tag == u"FAMC") {
-                const QString id = m_familyIds.shared(pointerView(value));
+                const QStringView id = pointerView(value);
                 if (!id.isEmpty())
-                    person.childOf.append({ id, QString() });
+                    records.addChildOf(id);
                 m_linkAdded = !id.isEmpty();
             } else if (line.tag == u"FAMS") {
-                const QString id = m_familyIds.shared(pointerView(value));
+                const QStringView id = pointerView(value);
                 if (!id.isEmpty())
-                    person.spouseOf.append(id);
+                    records.addSpouseOf(id);
             } else if (line.tag == u"OBJE") {
                 const QString id = pointer(value);
                 if (!id.isEmpty())
-                    person.mediaIds.append(id);
+                    records.addMediaId(id);
             }
             return;
         }
@@ -308,13 +211,13 @@ private:
             return;
         if (line.tag == u"DATE" && m_firstOfItsKind) {
             if (m_level1 == Level1::Birth)
-                person.birthYear = GedcomNames::year(value);
+                records.setBirthYear(GedcomNames::year(value));
             else if (m_level1 == Level1::Death)
-                person.deathYear = GedcomNames::year(value);
+                records.setDeathYear(GedcomNames::year(value));
         } else if (line.tag == u"PEDI" && m_level1 == Level1::Famc && m_linkAdded) {
-            person.childOf.last().pedigree = value.trimmed().toString().toLower();
-        } else if (line.tag == u"FILE" && m_level1 == Level1::Obje && person.photo.isEmpty()) {
-            person.photo = value.trimmed().toString();
+            records.setPedigree(value.trimmed().toString().toLower());
+        } else if (line.tag == u"FILE" && m_level1 == Level1::Obje && !records.hasPhoto()) {
+            records.setPhoto(value.trimmed().toString());
         }
     }
 
@@ -322,21 +225,23 @@ private:
     {
         if (line.level != 1)
             return;
-        GedcomFamily& family = data.families.last();
-        QStringList* list = line.tag == u"HUSB" ? &family.husbands
-            : line.tag == u"WIFE"               ? &family.wives
-            : line.tag == u"CHIL"               ? &family.children
-                                                : nullptr;
-        if (!list)
+        const bool husband = line.tag == u"HUSB";
+        const bool wife = line.tag == u"WIFE";
+        if (!husband && !wife && line.tag != u"CHIL")
             return;
-        const QString id = pointer(value);
-        if (!id.isEmpty())
-            list->append(id);
+        const QStringView id = pointerView(value);
+        if (id.isEmpty())
+            return;
+        if (husband)
+            records.addHusband(id);
+        else if (wife)
+            records.addWife(id);
+        else
+            records.addChild(id);
     }
 
     RecordKind m_kind = RecordKind::Other;
     Level1 m_level1 = Level1::Other;
-    FamilyIds m_familyIds;
     QString m_mediaId;
     bool m_firstOfItsKind = false;
     bool m_birthSeen = false;
@@ -581,14 +486,7 @@ public:
 
     std::optional<QString> run(GedcomData& out)
     {
-        // Real exports spend some hundreds of characters on a person; growing the
-        // lists and indexes step by step costs more than the reading.
-        m_builder.data.individuals.reserve(m_total / 400);
-        // Rebuilding a large index hashes every key again, at the cost of a cache miss
-        // or two each: room is made for the people of a dense file at once.
-        m_builder.data.individualIndex.reserve(m_total / 100);
-        m_builder.data.families.reserve(m_total / 1200);
-        m_builder.data.familyIndex.reserve(m_total / 400);
+        m_builder.records.reserveFor(m_total);
         Line pending;
         bool hasPending = false;
         QString joined;
@@ -676,11 +574,10 @@ public:
             m_source.keep();
         }
         flush();
-        m_builder.finishRecord();
         if (!sawHeader)
             return notGedcom();
 
-        out = std::move(m_builder.data);
+        out = m_builder.records.finish();
         if (!sawTrailer)
             out.notes.append(
                 tr("The file ends without its closing TRLR line: it may have been cut short, and "
@@ -743,7 +640,7 @@ GedcomReadResult readFrom(
     data.encoding = charset.encoding;
     if (!charset.note.isEmpty())
         data.notes.prepend(charset.note);
-    if (data.individuals.isEmpty())
+    if (data.individuals().isEmpty())
         return invalid(tr("The file has no people in it (no INDI records)."));
     if (progress && !progress(1.0))
         return invalid(GedcomReader::cancelledMessage());

@@ -60,7 +60,7 @@ TEST(GedcomDamagedFiles, AreReadOrRefusedNeverCrash)
                 EXPECT_FALSE(read.error().message.isEmpty());
                 continue;
             }
-            for (qsizetype p = 0; p < read->individuals.size(); ++p) {
+            for (qsizetype p = 0; p < read->individuals().size(); ++p) {
                 const GedcomImport i = GedcomFamilyMapper::map(*read, p);
                 ASSERT_TRUE(i.record.invariantsHold()) << name << " round " << round;
                 ASSERT_FALSE(validateMainForm(i.record)) << name << " round " << round;

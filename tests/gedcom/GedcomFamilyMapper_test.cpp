@@ -19,7 +19,7 @@ GedcomImport import(const QByteArray& body, const QString& person = QStringLiter
     EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
     if (!read)
         return {};
-    return GedcomFamilyMapper::map(*read, read->individualIndex.value(person, -1));
+    return GedcomFamilyMapper::map(*read, read->individualIndex(person));
 }
 
 QStringList siblings(const FamilyRecord& r)
@@ -301,7 +301,7 @@ TEST(GedcomFamilyMapper, EveryGeneratedFileGivesARecordTheFormsAccept)
         }
         const GedcomReadResult read = GedcomReader::parse("0 HEAD\n" + body + "0 TRLR\n");
         ASSERT_TRUE(read.ok());
-        for (qsizetype p = 0; p < read->individuals.size(); ++p) {
+        for (qsizetype p = 0; p < read->individuals().size(); ++p) {
             const GedcomImport i = GedcomFamilyMapper::map(*read, p);
             ASSERT_TRUE(i.record.invariantsHold()) << body.toStdString();
             ASSERT_FALSE(validateMainForm(i.record)) << body.toStdString();

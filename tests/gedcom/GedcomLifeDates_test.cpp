@@ -160,10 +160,7 @@ TEST(GedcomLifeDates, ReadYearsAreKeptSoTheFamilyReadsTheSameYears)
         { std::nullopt, std::nullopt, {} },
     };
     for (const Row& row : rows) {
-        GedcomIndividual person;
-        person.birthYear = row.born;
-        person.deathYear = row.died;
-        const LifeDates kept = GedcomPeople::lifeDates(person);
+        const LifeDates kept = GedcomPeople::lifeDates(row.born, row.died);
         EXPECT_EQ(kept, row.kept);
         EXPECT_EQ(LifeYears::yearOf(kept.born), row.born);
         EXPECT_EQ(LifeYears::yearOf(kept.died), row.died);

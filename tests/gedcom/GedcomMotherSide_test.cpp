@@ -18,7 +18,7 @@ using K = FamilyRecord;
 GedcomImport import(const QByteArray& body)
 {
     const GedcomData data = readBack("0 HEAD\n" + body + "0 TRLR\n");
-    return GedcomFamilyMapper::map(data, data.individualIndex.value(QStringLiteral("I1"), -1));
+    return GedcomFamilyMapper::map(data, data.individualIndex(QStringLiteral("I1")));
 }
 
 bool noted(const GedcomImport& i, const char* part)

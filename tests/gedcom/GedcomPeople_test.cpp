@@ -60,9 +60,9 @@ TEST(GedcomPeople, TheHomePersonElseTheFirst)
 TEST(GedcomPeople, LifeYears)
 {
     const GedcomData data = people();
-    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals[0]), QStringLiteral("1900–1980"));
-    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals[1]), QString());
-    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals[2]), QStringLiteral("1930–"));
+    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals()[0]), QStringLiteral("1900–1980"));
+    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals()[1]), QString());
+    EXPECT_EQ(GedcomPeople::lifeYears(data.individuals()[2]), QStringLiteral("1930–"));
 }
 
 } // namespace

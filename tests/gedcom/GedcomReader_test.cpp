@@ -38,12 +38,12 @@ TEST_P(GedcomLineEnds, ReadTheSameFamily)
     QByteArray bytes = family;
     bytes.replace("\n", GetParam().lineEnd);
     const GedcomData data = parsed(bytes);
-    ASSERT_EQ(data.individuals.size(), 3);
-    ASSERT_EQ(data.families.size(), 1);
-    EXPECT_EQ(data.individuals[0].name, QStringLiteral("John Smith"));
-    EXPECT_EQ(data.individuals[0].birthYear, 1900);
-    EXPECT_EQ(data.individuals[2].childOf.value(0).pedigree, QStringLiteral("birth"));
-    EXPECT_EQ(data.families[0].children, QStringList { QStringLiteral("I3") });
+    ASSERT_EQ(data.individuals().size(), 3);
+    ASSERT_EQ(data.families().size(), 1);
+    EXPECT_EQ(data.individuals()[0].name(), QStringLiteral("John Smith"));
+    EXPECT_EQ(data.individuals()[0].birthYear(), 1900);
+    EXPECT_EQ(data.individuals()[2].childOf().value(0).pedigree, QStringLiteral("birth"));
+    EXPECT_EQ(data.families()[0].children(), QStringList { QStringLiteral("I3") });
     EXPECT_EQ(data.version, QStringLiteral("5.5.1"));
     EXPECT_TRUE(data.notes.isEmpty()) << data.notes.join(u'\n').toStdString();
 }
@@ -57,21 +57,21 @@ TEST(GedcomReader, JoinsConcWithoutABlankAndContWithALineBreak)
 {
     const GedcomData data = parsed("0 HEAD\n0 @I1@ INDI\n1 NAME Jo\n2 CONC hn /Sm\n2 CONC ith/\n"
                                    "0 @I2@ INDI\n1 NAME Ann\n2 CONT /Lee/\n0 TRLR\n");
-    EXPECT_EQ(data.individuals[0].name, QStringLiteral("John Smith"));
-    EXPECT_EQ(data.individuals[1].name, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(data.individuals()[0].name(), QStringLiteral("John Smith"));
+    EXPECT_EQ(data.individuals()[1].name(), QStringLiteral("Ann Lee"));
 }
 
 TEST(GedcomReader, ToleratesExtraBlanksAndTabsBetweenFields)
 {
     const GedcomData data = parsed("0 HEAD\n  0\t@I1@   INDI\n1  NAME \t Jane   /Doe/\n 1\tFAMC\t @F1@ \n"
                                    "2   PEDI   Birth  \n0 @F1@ FAM\n1 CHIL   @I1@\n0 TRLR\n");
-    ASSERT_EQ(data.individuals.size(), 1);
-    EXPECT_EQ(data.individuals[0].id, QStringLiteral("I1"));
-    EXPECT_EQ(data.individuals[0].name, QStringLiteral("Jane Doe"));
-    ASSERT_EQ(data.individuals[0].childOf.size(), 1);
-    EXPECT_EQ(data.individuals[0].childOf[0].family, QStringLiteral("F1"));
-    EXPECT_EQ(data.individuals[0].childOf[0].pedigree, QStringLiteral("birth"));
-    EXPECT_EQ(data.families[0].children, QStringList { QStringLiteral("I1") });
+    ASSERT_EQ(data.individuals().size(), 1);
+    EXPECT_EQ(data.individuals()[0].id(), QStringLiteral("I1"));
+    EXPECT_EQ(data.individuals()[0].name(), QStringLiteral("Jane Doe"));
+    ASSERT_EQ(data.individuals()[0].childOf().size(), 1);
+    EXPECT_EQ(data.individuals()[0].childOf()[0].family, QStringLiteral("F1"));
+    EXPECT_EQ(data.individuals()[0].childOf()[0].pedigree, QStringLiteral("birth"));
+    EXPECT_EQ(data.families()[0].children(), QStringList { QStringLiteral("I1") });
 }
 
 TEST(GedcomReader, KeepsTheFirstNameAndTheFirstBirth)
@@ -79,10 +79,10 @@ TEST(GedcomReader, KeepsTheFirstNameAndTheFirstBirth)
     const GedcomData data = parsed("0 HEAD\n0 @I1@ INDI\n1 NAME First /One/\n1 NAME Second /Two/\n"
                                    "1 BIRT\n2 PLAC Here\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1970\n"
                                    "0 @I2@ INDI\n1 SEX F\n0 TRLR\n");
-    EXPECT_EQ(data.individuals[0].name, QStringLiteral("First One"));
-    EXPECT_FALSE(data.individuals[0].birthYear.has_value()) << "the first BIRT has no date";
-    EXPECT_EQ(data.individuals[0].deathYear, 1970);
-    EXPECT_TRUE(data.individuals[1].name.isEmpty());
+    EXPECT_EQ(data.individuals()[0].name(), QStringLiteral("First One"));
+    EXPECT_FALSE(data.individuals()[0].birthYear().has_value()) << "the first BIRT has no date";
+    EXPECT_EQ(data.individuals()[0].deathYear(), 1970);
+    EXPECT_TRUE(data.individuals()[1].name().isEmpty());
 }
 
 TEST(GedcomReader, GedcomSevenNullPointersAreNoLinks)
@@ -90,11 +90,12 @@ TEST(GedcomReader, GedcomSevenNullPointersAreNoLinks)
     const GedcomData data
         = parsed("0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 FAMC @VOID@\n2 PEDI BIRTH\n"
                  "1 FAMC @F1@\n1 FAMS @VOID@\n0 @F1@ FAM\n1 CHIL @VOID@\n1 CHIL @I1@\n0 TRLR\n");
-    ASSERT_EQ(data.individuals[0].childOf.size(), 1);
-    EXPECT_EQ(data.individuals[0].childOf[0].family, QStringLiteral("F1"));
-    EXPECT_TRUE(data.individuals[0].childOf[0].pedigree.isEmpty()) << "PEDI of the null link is not moved";
-    EXPECT_TRUE(data.individuals[0].spouseOf.isEmpty());
-    EXPECT_EQ(data.families[0].children, QStringList { QStringLiteral("I1") });
+    ASSERT_EQ(data.individuals()[0].childOf().size(), 1);
+    EXPECT_EQ(data.individuals()[0].childOf()[0].family, QStringLiteral("F1"));
+    EXPECT_TRUE(data.individuals()[0].childOf()[0].pedigree.isEmpty())
+        << "PEDI of the null link is not moved";
+    EXPECT_TRUE(data.individuals()[0].spouseOf().isEmpty());
+    EXPECT_EQ(data.families()[0].children(), QStringList { QStringLiteral("I1") });
 }
 
 TEST(GedcomReader, FindsTheHomePersonAndPhotos)
@@ -102,8 +103,8 @@ TEST(GedcomReader, FindsTheHomePersonAndPhotos)
     const GedcomData data = parsed("0 HEAD\n1 _HME @I2@\n0 @I1@ INDI\n1 OBJE\n2 FILE a.jpg\n2 FORM jpg\n"
                                    "0 @I2@ INDI\n1 OBJE @M1@\n0 @M1@ OBJE\n1 FILE photos/b.png\n0 TRLR\n");
     EXPECT_EQ(data.homePerson, QStringLiteral("I2"));
-    EXPECT_EQ(data.individuals[0].photo, QStringLiteral("a.jpg"));
-    EXPECT_EQ(data.individuals[1].mediaIds, QStringList { QStringLiteral("M1") });
+    EXPECT_EQ(data.individuals()[0].photo(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(data.individuals()[1].mediaIds(), QStringList { QStringLiteral("M1") });
     EXPECT_EQ(data.mediaFiles.value(QStringLiteral("M1")), QStringLiteral("photos/b.png"));
 }
 
@@ -143,7 +144,7 @@ class GedcomNoted : public ::testing::TestWithParam<NotedCase> { };
 TEST_P(GedcomNoted, IsReadWithANote)
 {
     const GedcomData data = parsed(GetParam().bytes);
-    EXPECT_EQ(data.individuals.size(), 1);
+    EXPECT_EQ(data.individuals().size(), 1);
     EXPECT_TRUE(data.notes.join(u' ').contains(QLatin1String(GetParam().notePart)))
         << data.notes.join(u'\n').toStdString();
 }
@@ -198,24 +199,24 @@ TEST_P(GedcomReadInPieces, ReadsWhatTheWholeBytesSay)
         ASSERT_TRUE(device.open(QIODevice::ReadOnly));
         const GedcomReadResult pieces = GedcomReader::read(device);
         ASSERT_TRUE(pieces.ok()) << pieces.error().message.toStdString();
-        ASSERT_EQ(pieces->individuals.size(), people) << "padding " << padding;
+        ASSERT_EQ(pieces->individuals().size(), people) << "padding " << padding;
         EXPECT_EQ(pieces->encoding, QStringLiteral("UTF-8"));
         EXPECT_TRUE(pieces->notes.isEmpty()) << padding << ": " << pieces->notes.join(u'\n').toStdString();
         for (int i = 0; i < people; ++i) {
-            const GedcomIndividual& person = pieces->individuals[i];
+            const GedcomIndividual& person = pieces->individuals()[i];
             const bool long_ = longEvery && i % longEvery == 0;
             const QString expected = QStringLiteral("Renée Dvořák")
                 + (long_ ? QStringLiteral(" ") + QString(200, u'x') : QString());
-            if (person.name != expected || person.id != QStringLiteral("I%1").arg(1000000 + i)) {
-                ADD_FAILURE() << "padding " << padding << ", person " << i << ": " << person.id.toStdString()
-                              << " " << person.name.toStdString();
+            if (person.name() != expected || person.id() != QStringLiteral("I%1").arg(1000000 + i)) {
+                ADD_FAILURE() << "padding " << padding << ", person " << i << ": "
+                              << person.id().toStdString() << " " << person.name().toStdString();
                 break;
             }
         }
         const GedcomReadResult whole = GedcomReader::parse(bytes);
         ASSERT_TRUE(whole.ok());
-        EXPECT_EQ(whole->individuals.size(), people);
-        EXPECT_EQ(whole->individuals.last().name, pieces->individuals.last().name);
+        EXPECT_EQ(whole->individuals().size(), people);
+        EXPECT_EQ(whole->individuals().last().name(), pieces->individuals().last().name());
     }
 }
 
@@ -240,8 +241,8 @@ TEST(GedcomReader, ACharsetIsChosenFromTheWholeFileWhenReadInPieces)
     const GedcomReadResult pieces = GedcomReader::read(device);
     ASSERT_TRUE(pieces.ok());
     EXPECT_EQ(pieces->encoding, QStringLiteral("Windows-1252"));
-    EXPECT_EQ(pieces->individuals.first().name, QStringLiteral("Ren\u00C3\u00A9e"));
-    EXPECT_EQ(pieces->individuals.last().name, QStringLiteral("François"));
+    EXPECT_EQ(pieces->individuals().first().name(), QStringLiteral("Ren\u00C3\u00A9e"));
+    EXPECT_EQ(pieces->individuals().last().name(), QStringLiteral("François"));
     EXPECT_EQ(pieces->notes, GedcomReader::parse(bytes)->notes);
 }
 
@@ -268,7 +269,7 @@ TEST(GedcomReader, TellsItsProgressAndStopsWhenAsked)
             return true;
         });
         ASSERT_TRUE(done.ok()) << done.error().message.toStdString();
-        EXPECT_EQ(done->individuals.size(), 200000);
+        EXPECT_EQ(done->individuals().size(), 200000);
         ASSERT_GE(told.size(), 3) << "a report every few megabytes";
         EXPECT_GT(told.first(), 0.0);
         EXPECT_LT(told.first(), 0.5);
@@ -298,12 +299,12 @@ TEST_P(GedcomContinuedValue, IsCutAtTheLimit)
         bytes += (c.cont ? "2 CONT " : "2 CONC ") + hundred + "\n";
     bytes += "1 SEX F\n0 @I2@ INDI\n1 NAME Bo /Le\n2 CONC e/\n0 TRLR\n";
     const GedcomData data = parsed(bytes);
-    ASSERT_EQ(data.individuals.size(), 2);
+    ASSERT_EQ(data.individuals().size(), 2);
     // Cleaning turns each line break into a blank and drops the one at the end.
-    const qsizetype kept = data.individuals[0].name.size();
+    const qsizetype kept = data.individuals()[0].name().size();
     EXPECT_EQ(kept, c.length);
-    EXPECT_EQ(data.individuals[0].sex, u'F') << "the record goes on after the cut";
-    EXPECT_EQ(data.individuals[1].name, QStringLiteral("Bo Lee"));
+    EXPECT_EQ(data.individuals()[0].sex(), u'F') << "the record goes on after the cut";
+    EXPECT_EQ(data.individuals()[1].name(), QStringLiteral("Bo Lee"));
     const QString notes = data.notes.join(u'\n');
     EXPECT_EQ(notes.contains(QStringLiteral("cut there (the first is on line 3)")), c.noted)
         << notes.toStdString();

@@ -38,7 +38,7 @@ TEST_P(GedcomRealFile, ImportsThePersonsFamily)
     ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
     const GedcomData& data = *read;
     EXPECT_EQ(data.encoding, c.encoding);
-    EXPECT_EQ(data.individuals.size(), c.individuals);
+    EXPECT_EQ(data.individuals().size(), c.individuals);
     qsizetype index = GedcomPeople::defaultPerson(data);
     if (*c.person)
         index = GedcomPeople::find(data, QString::fromUtf8(c.person)).index;
@@ -113,7 +113,7 @@ TEST(GedcomRealFiles, EveryPersonOfEveryFileGivesAFamilyTheFormsAccept)
              "john_of_sea_20101009.ged", "fixture_ansel_cr.ged", "fixture_gedcom70.ged" }) {
         const GedcomReadResult read = GedcomReader::read(dataFile(file));
         ASSERT_TRUE(read) << file;
-        for (qsizetype p = 0; p < read->individuals.size(); ++p) {
+        for (qsizetype p = 0; p < read->individuals().size(); ++p) {
             const GedcomImport i = GedcomFamilyMapper::map(*read, p);
             ASSERT_TRUE(i.record.invariantsHold()) << file << " " << p;
             ASSERT_FALSE(validateMainForm(i.record)) << file << " " << p;

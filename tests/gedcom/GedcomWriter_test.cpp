@@ -104,8 +104,8 @@ TEST(GedcomWriter, SexesFollowTheRoles)
 {
     const GedcomData data = readBack(GedcomWriter::write(example(), {}));
     QHash<QString, QChar> sexByName;
-    for (const GedcomIndividual& person : data.individuals)
-        sexByName.insert(person.name, person.sex);
+    for (const GedcomIndividual& person : data.individuals())
+        sexByName.insert(person.name(), person.sex());
     EXPECT_EQ(sexByName.value(QStringLiteral("Vikram Rao")), u'M');
     EXPECT_EQ(sexByName.value(QStringLiteral("Raghav Rao")), u'M');
     EXPECT_EQ(sexByName.value(QStringLiteral("Meera Rao")), u'F');
@@ -125,23 +125,23 @@ TEST(GedcomWriter, EveryPointerResolvesAndLinksAgreeBothWays)
         for (const QByteArray& line : gedcom.split('\n'))
             ASSERT_LE(QString::fromUtf8(line).size(), 255) << line.toStdString();
         const GedcomData data = readBack(gedcom);
-        ASSERT_EQ(data.individuals[0].name, record.kinvoraVal[K::selfRow])
+        ASSERT_EQ(data.individuals()[0].name(), record.kinvoraVal[K::selfRow])
             << "a long name goes on in CONC lines";
-        for (const GedcomIndividual& person : data.individuals) {
-            for (const auto& link : person.childOf) {
-                const GedcomFamily* family = data.family(link.family);
+        for (const GedcomIndividual& person : data.individuals()) {
+            for (const auto& link : person.childOf()) {
+                const GedcomFamily family = data.family(link.family);
                 ASSERT_TRUE(family);
-                EXPECT_TRUE(family->children.contains(person.id));
+                EXPECT_TRUE(family.children().contains(person.id()));
             }
-            for (const QString& id : person.spouseOf) {
-                const GedcomFamily* family = data.family(id);
+            for (const QString& id : person.spouseOf()) {
+                const GedcomFamily family = data.family(id);
                 ASSERT_TRUE(family);
-                EXPECT_TRUE(family->husbands.contains(person.id) || family->wives.contains(person.id));
+                EXPECT_TRUE(family.husbands().contains(person.id()) || family.wives().contains(person.id()));
             }
         }
-        for (const GedcomFamily& family : data.families) {
-            for (const QStringList* ids : { &family.husbands, &family.wives, &family.children }) {
-                for (const QString& id : *ids)
+        for (const GedcomFamily& family : data.families()) {
+            for (const QStringList& ids : { family.husbands(), family.wives(), family.children() }) {
+                for (const QString& id : ids)
                     ASSERT_TRUE(data.individual(id)) << id.toStdString();
             }
         }

@@ -1,6 +1,6 @@
 #include "shell/ui/GedcomPeopleViewController.h"
 
-#include "gedcom/GedcomPeople.h"
+#include "gedcom/GedcomPeopleModel.h"
 #include "platform/Button.h"
 #include "platform/Theme.h"
 
@@ -12,13 +12,8 @@
 #include <QProgressBar>
 #include <QScroller>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-constexpr int individualRole = Qt::UserRole + 1;
-}
 
 GedcomPeopleViewController::GedcomPeopleViewController(const QString& fileName, QWidget* parent)
     : ViewController(parent)
@@ -62,7 +57,7 @@ void GedcomPeopleViewController::viewDidLoad()
     m_search->setFont(Theme::fieldFont());
     m_search->setMinimumHeight(Theme::touchTarget);
 
-    m_model = new QStandardItemModel(this);
+    m_model = new GedcomPeopleModel(this);
     m_filter = new QSortFilterProxyModel(this);
     m_filter->setSourceModel(m_model);
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -141,22 +136,7 @@ void GedcomPeopleViewController::setPeople(std::shared_ptr<const GedcomData> dat
     m_data = std::move(data);
     if (!m_model || !m_data)
         return;
-    QList<QStandardItem*> items;
-    items.reserve(m_data->individuals.size());
-    for (qsizetype i = 0; i < m_data->individuals.size(); ++i) {
-        const GedcomIndividual& person = m_data->individuals[i];
-        QString text = person.name.isEmpty() ? tr("(no name)") : person.name;
-        const QString years = GedcomPeople::lifeYears(person);
-        if (!years.isEmpty())
-            text += QStringLiteral("  ") + years;
-        auto* item = new QStandardItem(text);
-        item->setEditable(false);
-        item->setData(i, individualRole);
-        item->setToolTip(u'@' + person.id + u'@');
-        items.append(item);
-    }
-    m_model->clear();
-    m_model->insertColumn(0, items);
+    m_model->setPeople(m_data, tr("(no name)"));
     delete m_reading;
     m_list->show();
     m_search->setEnabled(true);
@@ -173,5 +153,5 @@ void GedcomPeopleViewController::chooseCurrent()
     const QModelIndex index = m_list->currentIndex();
     if (!index.isValid())
         return;
-    emit personChosen(index.data(individualRole).value<qsizetype>());
+    emit personChosen(index.data(GedcomPeopleModel::individualRole).value<qsizetype>());
 }

@@ -10,7 +10,7 @@
 #include <memory>
 
 class QSortFilterProxyModel;
-class QStandardItemModel;
+class GedcomPeopleModel;
 
 // The people of an imported GEDCOM file, searchable by name or years; the person
 // chosen is the one whose family fills the forms. It opens at once, showing that
@@ -49,6 +49,6 @@ private:
     int m_percent = -1;
     QPointer<QLineEdit> m_search;
     QPointer<QListView> m_list;
-    QStandardItemModel* m_model = nullptr;
+    GedcomPeopleModel* m_model = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;
 };
