@@ -10,13 +10,14 @@
 import sys
 
 
-def people(n, out):
-    out.write(b"0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n")
+def linked(n, out, header, person):
+    """People in families of two parents and five children; `person(p)` gives the
+    lines of person p before their family links."""
+    out.write(header)
     children = 5
     families = (n - 2) // children + 1
     for p in range(n):
-        rec = [b"0 @I%d@ INDI\n1 NAME Given%d /Surnam\xc3\xa9%d/\n1 SEX %s\n1 BIRT\n2 DATE %d\n"
-               % (p, p, p % 977, b"F" if p % 2 else b"M", 1500 + p % 500)]
+        rec = [person(p)]
         if p >= 2:
             rec.append(b"1 FAMC @F%d@\n" % ((p - 2) // children))
         if p // 2 < families:
@@ -30,6 +31,12 @@ def people(n, out):
                 rec.append(b"1 CHIL @I%d@\n" % child)
         out.write(b"".join(rec))
     out.write(b"0 TRLR\n")
+
+
+def people(n, out):
+    linked(n, out, b"0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n",
+           lambda p: b"0 @I%d@ INDI\n1 NAME Given%d /Surnam\xc3\xa9%d/\n1 SEX %s\n1 BIRT\n2 DATE %d\n"
+           % (p, p, p % 977, b"F" if p % 2 else b"M", 1500 + p % 500))
 
 
 def ansel(n, out):
@@ -47,24 +54,8 @@ def bare(n, out):
 
 
 def minimal(n, out):
-    out.write(b"0 HEAD\n1 CHAR UTF-8\n")
-    children = 5
-    families = (n - 2) // children + 1
-    for p in range(n):
-        rec = [b"0 @I%d@ INDI\n1 NAME Given%d /Surname%d/\n" % (p, p, p % 977)]
-        if p >= 2:
-            rec.append(b"1 FAMC @F%d@\n" % ((p - 2) // children))
-        if p // 2 < families:
-            rec.append(b"1 FAMS @F%d@\n" % (p // 2))
-        out.write(b"".join(rec))
-    for f in range(families):
-        rec = [b"0 @F%d@ FAM\n1 HUSB @I%d@\n1 WIFE @I%d@\n" % (f, 2 * f, 2 * f + 1)]
-        for c in range(children):
-            child = 2 + f * children + c
-            if child < n:
-                rec.append(b"1 CHIL @I%d@\n" % child)
-        out.write(b"".join(rec))
-    out.write(b"0 TRLR\n")
+    linked(n, out, b"0 HEAD\n1 CHAR UTF-8\n",
+           lambda p: b"0 @I%d@ INDI\n1 NAME Given%d /Surname%d/\n" % (p, p, p % 977))
 
 
 def continued(n, out):

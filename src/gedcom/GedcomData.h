@@ -14,9 +14,37 @@
 
 class GedcomData;
 
+// What the handles of a person and of a family share: the file's data they point
+// into and their row in it. A default handle points at nothing.
+template <typename Self> class GedcomHandle {
+public:
+    explicit operator bool() const { return m_data != nullptr; }
+    qsizetype index() const { return m_index; }
+
+    friend bool operator==(const Self& a, const Self& b)
+    {
+        const GedcomHandle& x = a;
+        const GedcomHandle& y = b;
+        return x.m_data == y.m_data && x.m_index == y.m_index;
+    }
+    friend bool operator!=(const Self& a, const Self& b) { return !(a == b); }
+    friend size_t qHash(const Self& handle, size_t seed = 0) { return qHash(handle.index(), seed); }
+
+protected:
+    GedcomHandle() = default;
+    GedcomHandle(const GedcomData* data, qint32 index)
+        : m_data(data)
+        , m_index(index)
+    {
+    }
+
+    const GedcomData* m_data = nullptr;
+    qint32 m_index = -1;
+};
+
 // One person of a GEDCOM file, as a handle into the file's data (valid while the
 // data lives and is not moved); a default handle is no one.
-class GedcomIndividual {
+class GedcomIndividual : public GedcomHandle<GedcomIndividual> {
 public:
     struct ChildLink {
         QString family;
@@ -24,9 +52,6 @@ public:
     };
 
     GedcomIndividual() = default;
-
-    explicit operator bool() const { return m_data != nullptr; }
-    qsizetype index() const { return m_index; }
 
     QString id() const; // empty when the record has none
     QString name() const; // first NAME, cleaned; empty when none
@@ -38,58 +63,24 @@ public:
     QString photo() const; // FILE of the first OBJE that has one, as written
     QStringList mediaIds() const; // OBJE pointers, for a photo kept in an OBJE record
 
-    friend bool operator==(const GedcomIndividual& a, const GedcomIndividual& b)
-    {
-        return a.m_data == b.m_data && a.m_index == b.m_index;
-    }
-    friend bool operator!=(const GedcomIndividual& a, const GedcomIndividual& b) { return !(a == b); }
-    friend size_t qHash(const GedcomIndividual& person, size_t seed = 0)
-    {
-        return qHash(person.m_index, seed);
-    }
-
 private:
     friend class GedcomData;
-    GedcomIndividual(const GedcomData* data, qint32 index)
-        : m_data(data)
-        , m_index(index)
-    {
-    }
-
-    const GedcomData* m_data = nullptr;
-    qint32 m_index = -1;
+    using GedcomHandle::GedcomHandle;
 };
 
 // One family of a GEDCOM file, a handle as GedcomIndividual is.
-class GedcomFamily {
+class GedcomFamily : public GedcomHandle<GedcomFamily> {
 public:
     GedcomFamily() = default;
-
-    explicit operator bool() const { return m_data != nullptr; }
-    qsizetype index() const { return m_index; }
 
     QString id() const;
     QStringList husbands() const; // HUSB (one in a well-formed file)
     QStringList wives() const; // WIFE
     QStringList children() const; // CHIL, in file order
 
-    friend bool operator==(const GedcomFamily& a, const GedcomFamily& b)
-    {
-        return a.m_data == b.m_data && a.m_index == b.m_index;
-    }
-    friend bool operator!=(const GedcomFamily& a, const GedcomFamily& b) { return !(a == b); }
-    friend size_t qHash(const GedcomFamily& family, size_t seed = 0) { return qHash(family.m_index, seed); }
-
 private:
     friend class GedcomData;
-    GedcomFamily(const GedcomData* data, qint32 index)
-        : m_data(data)
-        , m_index(index)
-    {
-    }
-
-    const GedcomData* m_data = nullptr;
-    qint32 m_index = -1;
+    using GedcomHandle::GedcomHandle;
 };
 
 // The people or the families of a file, as a list of handles.

@@ -1,5 +1,6 @@
 #include "export/ui/PrintModule.h"
 #include "platform/CameraModule.h"
+#include "support/CommandRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,12 +145,7 @@ TEST_F(Installed, MetainfoPassesTheAppStreamValidator)
 TEST_F(Installed, TheAppKeepsItsDataInTheUsersDataFolderNotBesideTheProgram)
 {
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
-        environment.remove(variable);
-    environment.insert("HOME", home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("KINVORA_STARTUP_T0", "0"); // quits after its first frame
+    QProcessEnvironment environment = firstFrameEnvironment(home.path());
     const QStringList before = QDir(path("bin")).entryList(QDir::Files);
 
     const ProcessRun app = run(path("bin/kinvora-tree"), {}, environment);

@@ -3,6 +3,7 @@
 // program as it starts and quits after its first frame, through the dynamic loader's
 // own list of the files it opened.
 #include "support/CaseName.h"
+#include "support/CommandRuns.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,12 +24,7 @@ struct StartRun {
 StartRun startAndQuit()
 {
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
-        environment.remove(variable);
-    environment.insert("HOME", home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("KINVORA_STARTUP_T0", "0"); // quits after its first frame
+    QProcessEnvironment environment = firstFrameEnvironment(home.path());
     environment.insert("LD_DEBUG", "files");
     QProcess app;
     app.setProcessEnvironment(environment);

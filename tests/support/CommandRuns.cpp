@@ -40,3 +40,14 @@ CommandRun runProgram(const QString& program, const QStringList& arguments, cons
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+QProcessEnvironment firstFrameEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
+        environment.remove(variable);
+    environment.insert("HOME", home);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("KINVORA_STARTUP_T0", "0"); // quits after its first frame
+    return environment;
+}

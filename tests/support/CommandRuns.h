@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,7 @@ CommandRun runCommand(const QStringList& arguments);
 // display (no display variables, no platform chosen), with `input` on its standard
 // input.
 CommandRun runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+// This environment for the window program started on its own in a fresh home (no
+// XDG folders of ours), offscreen, quitting once its first frame is up.
+QProcessEnvironment firstFrameEnvironment(const QString& home);
