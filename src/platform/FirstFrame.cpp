@@ -4,18 +4,26 @@
 #include <QTimer>
 #include <QWidget>
 
-FirstFrame::FirstFrame(QWidget* screen, std::function<void()> work, std::chrono::milliseconds latest)
+FirstFrame::FirstFrame(
+    QWidget* screen, std::function<void()> work, std::optional<std::chrono::milliseconds> latest)
     : QObject(screen)
     , m_work(std::move(work))
 {
     screen->installEventFilter(this);
-    QTimer::singleShot(latest, this, &FirstFrame::run);
+    if (latest)
+        QTimer::singleShot(*latest, this, &FirstFrame::run);
 }
 
 void FirstFrame::then(QWidget* screen, std::function<void()> work, std::chrono::milliseconds latest)
 {
     if (screen && work)
         new FirstFrame(screen, std::move(work), latest);
+}
+
+void FirstFrame::whenPainted(QWidget* screen, std::function<void()> work)
+{
+    if (screen && work)
+        new FirstFrame(screen, std::move(work), std::nullopt);
 }
 
 bool FirstFrame::eventFilter(QObject* watched, QEvent* event)

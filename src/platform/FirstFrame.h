@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,12 +19,14 @@ public:
     // window started minimised). Never runs once `screen` is gone.
     static void then(QWidget* screen, std::function<void()> work,
         std::chrono::milliseconds latest = std::chrono::milliseconds(500));
+    // The same without a time limit: only once `screen` is painted.
+    static void whenPainted(QWidget* screen, std::function<void()> work);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FirstFrame(QWidget* screen, std::function<void()> work, std::chrono::milliseconds latest);
+    FirstFrame(QWidget* screen, std::function<void()> work, std::optional<std::chrono::milliseconds> latest);
     void run();
 
     std::function<void()> m_work;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QWidget;
 
 // Measures start-up from outside: when KINVORA_STARTUP_T0 holds the launch time
@@ -9,17 +7,9 @@ class QWidget;
 // with `screen` in it prints "first-frame-ms N cpu-ms M main-cpu-ms T" (M: the
 // processor time used so far, T: the main thread's part of it) on standard output
 // and quits.
-class StartupProbe : public QObject {
-    Q_OBJECT
-public:
-    // Does nothing unless the variable is set.
-    static void watch(QWidget* screen);
+namespace StartupProbe {
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+// Does nothing unless the variable is set.
+void watch(QWidget* screen);
 
-private:
-    explicit StartupProbe(qint64 launchNanoseconds, QObject* parent);
-
-    qint64 m_launch;
-};
+} // namespace StartupProbe

@@ -60,6 +60,22 @@ TEST(FirstFrame, AScreenNeverPaintedStillGetsItsWorkDoneInTime)
     EXPECT_EQ(runs, 1);
 }
 
+TEST(FirstFrame, WorkWithoutATimeLimitWaitsForThePaintHoweverLongItTakes)
+{
+    Screen screen;
+    screen.resize(200, 100);
+    int runs = 0;
+    FirstFrame::whenPainted(&screen, [&] { ++runs; });
+    // Well past the usual limit, nothing: a start-up measured this way is never cut short.
+    QTest::qWait(700);
+    EXPECT_EQ(runs, 0);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
+    screen.repaint();
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(FirstFrame, WorkForAScreenThatIsGoneNeverRuns)
 {
     auto screen = std::make_unique<QWidget>();
