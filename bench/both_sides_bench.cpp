@@ -5,35 +5,40 @@
 #include "core/ScenePainter.h"
 #include "export/SceneExporter.h"
 #include "shell/FamilyFile.h"
+#include "support/BenchFamilies.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QByteArray largestBothSided = R"({
-  "self": "Asha Rao", "father": "Vikram Rao", "mother": "Meera Rao",
-  "grandfather": "Raghav Rao", "grandmother": "Lata Rao",
-  "siblings": ["Kiran", "Dev", "Priya", "Rohan", "Sana", "Vivek"],
-  "spouse": "Nikhil", "children": ["Ira", "Om", "Tara", "Neel", "Maya"],
-  "uncles": [
-    {"name": "Suresh", "spouse": "Sunita", "children": ["Arjun", "Bela", "Chetan", "Diya"]},
-    {"name": "Anil", "spouse": "Anita", "children": ["Ravi", "Riya", "Raj", "Rekha"]},
-    {"name": "Mohan", "spouse": "Maya", "children": ["Kabir", "Kavya", "Karan", "Kiara"]},
-    {"name": "Gita", "spouse": "Gopal", "children": ["Isha", "Ishan", "Ila", "Indu"]}],
-  "maternal_grandfather": "Gopal Iyer", "maternal_grandmother": "Sita Iyer",
-  "mother_siblings": [
-    {"name": "Lakshmi", "spouse": "Hari", "children": ["Uma", "Vani", "Wasim", "Xena"]},
-    {"name": "Ramesh", "spouse": "Rani", "children": ["Yash", "Zoya", "Aman", "Bina"]},
-    {"name": "Sudha", "spouse": "Sunil", "children": ["Charu", "Dhruv", "Esha", "Faiz"]},
-    {"name": "Tarun", "spouse": "Tina", "children": ["Gauri", "Hemant", "Inder", "Jaya"]}]
-})";
+// The largest family with the mother's parents and four married brothers and sisters
+// of hers, each with four children.
+QByteArray largestBothSided()
+{
+    QJsonObject family = QJsonDocument::fromJson(largestFamilyFile).object();
+    family.insert("maternal_grandfather", "Gopal Iyer");
+    family.insert("maternal_grandmother", "Sita Iyer");
+    const auto sibling = [](const char* name, const char* spouse, QStringList children) {
+        return QJsonObject { { "name", name }, { "spouse", spouse },
+            { "children", QJsonArray::fromStringList(children) } };
+    };
+    family.insert("mother_siblings",
+        QJsonArray { sibling("Lakshmi", "Hari", { "Uma", "Vani", "Wasim", "Xena" }),
+            sibling("Ramesh", "Rani", { "Yash", "Zoya", "Aman", "Bina" }),
+            sibling("Sudha", "Sunil", { "Charu", "Dhruv", "Esha", "Faiz" }),
+            sibling("Tarun", "Tina", { "Gauri", "Hemant", "Inder", "Jaya" }) });
+    return QJsonDocument(family).toJson();
+}
 
 ChartInput largestInput()
 {
-    FamilyFileResult result = FamilyFileReader::parse(largestBothSided, QDir());
+    FamilyFileResult result = FamilyFileReader::parse(largestBothSided(), QDir());
     return result->chartInput();
 }
 
